@@ -169,6 +169,13 @@ std::vector<Room> RoomsOf(std::span<const Place> places) {
             continue;
         Room& room = rooms[i];
         for (const Place& q : places) {
+            // An amount beside a boxed list's box, whatever line in the box it shares: the
+            // box is the list's.
+            if (p.How == Reach::Left && q.Depth > 0 && q.BoxRight < p.X && p.Y + LineMm > q.Y - q.Rise &&
+                p.Y < q.Y + q.Depth) {
+                room.From = std::max(room.From, q.BoxRight + GapMm);
+                continue;
+            }
             if (&q == &p || std::abs(q.Y - p.Y) >= LineMm || (q.How == Reach::Cells && q.WidthMm == 0))
                 continue;
             if (p.How != Reach::Left && q.X > p.X + Same) {

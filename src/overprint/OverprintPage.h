@@ -300,7 +300,9 @@ namespace overprint {
 //   one on its line runs to the edge of the printable area, or to the width the unit
 //   gives it (PrintItem::FittedTo). A list's further lines also stop short of the values
 //   below it that share their height (the lines' height as printed); a value under the
-//   list's point leaves no room for that line, which goes with the lines after it. A text
+//   list's point leaves no room for that line, which goes with the lines after it. A list
+//   the form boxes keeps to its box's width, and its lines rising in the box stop short of
+//   the values above its point the same way. A text
 //   in a row of evenly set boxes (PrintOp::Spaced) keeps its boxes and loses the
 //   characters past its room.
 // - A NIP as stored (PrintOp::Spaced13) has the same room to its right: a run of thirteen
@@ -308,7 +310,8 @@ namespace overprint {
 //   (TPrn::PrintSpaced13).
 // - An amount or count ends at its point and runs left to the end of the value before it
 //   on its line: an amount's end, the last box of a row of boxes, or half the way to the
-//   point of a text, and never past the printable area's left edge.
+//   point of a text, and never past the printable area's left edge; nor into the box of a
+//   list (PrintItem::InBox) at its height.
 // - Other rows of boxes, dates, years and digits have their cells where the form has them and
 //   are never made smaller; a cross is made smaller only to fit its square.
 //
@@ -341,8 +344,9 @@ struct Place {
     float X = 0, Y = 0;
     Reach How = Reach::Right;
     float WidthMm = 0; // the boxes' width
-    // A list's box: how far its lines may rise over the point, and where they end.
-    float Rise = 0;
+    // A list's box: how far its lines may rise over the point and reach below it, and where
+    // they end.
+    float Rise = 0, Depth = 0;
     float BoxRight = std::numeric_limits<float>::infinity();
 };
 
@@ -375,7 +379,7 @@ template <class R> std::vector<Place> PlacesOf(std::span<const PrintItem<R>> ite
         switch (item.Op) {
         case PrintOp::Lines:
             if (item.Box.Given()) {
-                places.push_back({x, y, Reach::Right, 0, item.Box.Above, x + item.Box.Width});
+                places.push_back({x, y, Reach::Right, 0, item.Box.Above, item.Box.Below, x + item.Box.Width});
                 break;
             }
             [[fallthrough]];

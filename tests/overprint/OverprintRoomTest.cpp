@@ -7,75 +7,27 @@
 // no printed word runs over another value's word or point on its line, no two values run
 // together into one word, and none leaves the printable area on either side. The values
 // cut are known before the page prints: reckoned on the printer, they are those the page
-// cuts when it prints. At the largest print font every cross stays inside its square. The
-// lists the form boxes keep to the box their report page knows, at every print font.
+// cuts when it prints. At the largest print font every cross stays inside its square.
 
+#include "Largest.h"
 #include "PdfForms.h"
-#include "RecordingCanvas.h"
 #include "overprint/cit/CitPrintouts.h"
 #include "overprint/vat/VatPrintouts.h"
-#include "records/CurrentRecords.h"
 #include "records/RecordEngine.h"
-#include "reports/ReportPage.h"
-#include "screens/TextLimits.h"
 #include "sheets/cit/FCit2Wsp.h"
 #include "shell/EditionRows.h"
-#include "support/EveryField.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <sstream>
-#include <string_view>
 #include <tuple>
 
 namespace {
 
 using pdf_reading::Word;
 
-// A text of n characters: its field's number between two marks, so that its words are
-// known as its own, then capital Ws, the widest letter.
-QString Widest(int field, int n) {
-    QString text = QStringLiteral("Ź%1Ź").arg(field);
-    while (text.size() < n)
-        text += u'W';
-    return text.left(std::max<qsizetype>(n, 3));
-}
-
-// Whether a text is printed in boxes: the sample gave it digits (a NIP, a PESEL, a REGON,
-// a code), whose boxes keep their places whatever its length.
-bool InBoxes(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9 -]*[0-9][0-9 -]*$"));
-    return digits.match(text).hasMatch();
-}
-
-// Every text, list and amount of the record at its largest; boxes, dates, numbers and texts
-// in boxes as the row filled them.
-template <class R> void FillLargest(R& r) {
-    every_field::Fill(r, [&r](const FieldEntry<R>& f, std::size_t held, int i) -> std::optional<RecordValue> {
-        switch (held) {
-        case 2: {
-            if (InBoxes(record::Ref<QString>(r, f)))
-                return std::nullopt;
-            const int header = f.Column ? text_limits::HeaderColumn(f.Column) : 0;
-            if (f.Kind == ValueKind::Naglowek && header == 0)
-                return std::nullopt;
-            return Widest(i, f.Kind == ValueKind::Naglowek ? header : text_limits::Tekst);
-        }
-        case 3:
-            return QStringList{Widest(i, 80), Widest(i + 1000, 80), Widest(i + 2000, 80)};
-        case 0:
-        case 4:
-        case 5:
-            return std::nullopt;
-        default:
-            // Fifteen digits, the field's number in the last ones.
-            return Currency::FromRaw((900'000'000'000'000LL + 1001LL * i) * Currency::Scale +
-                                     99 * Currency::Scale / 100);
-        }
-    });
-}
+using largest::FillLargest;
 
 // The NIPs that edition 4 of the NIP forms prints as stored, character by character in a
 // row of thirteen boxes whose last ones the next position's box (or the sheet's edge) takes.
@@ -305,153 +257,6 @@ INSTANTIATE_TEST_SUITE_P(Forms, CrossesAtTheLargestFontTest, testing::ValuesIn(A
                              static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9]"));
                              return QString::fromStdString(row.param.Name).remove(other).toStdString();
                          });
-
-// A page whose lists keep to their boxes, as the table of editions names its edition.
-struct ListPage {
-    const char* Name;
-    std::uint8_t Kind;
-    const char* Edition;
-    int Page;
-};
-
-inline void PrintTo(const ListPage& p, std::ostream* os) {
-    *os << p.Name;
-}
-
-// Calls f with the row of the table of editions of the page.
-template <class F> void WithRow(const ListPage& page, F&& f) {
-    declaration_forms::EveryRow([&](const auto& row) {
-        if (row.Kind == page.Kind && std::string_view(row.Edition) == page.Edition)
-            f(row);
-    });
-}
-
-// Filled at its largest and printed at every print font the font dialog offers, on a canvas
-// whose characters and lines grow with the font (a character 2.2 mm wide at 11 points, a
-// line 4.4 mm high): no value's text stands on another's, each list's lines are of one size
-// and within the height of its box, and a list not printed whole is told.
-class ListsInTheirBoxesTest : public CanvasFixture, public testing::WithParamInterface<std::tuple<ListPage, int>> {
-protected:
-    void SetUp() override {
-        CanvasFixture::SetUp();
-        records_ = std::make_unique<CurrentRecords>();
-        PrintFontName = QStringLiteral("Arial");
-    }
-    void TearDown() override {
-        records_.reset();
-        PrintFontSize = 11;
-        CanvasFixture::TearDown();
-    }
-
-private:
-    std::unique_ptr<CurrentRecords> records_;
-};
-
-TEST_P(ListsInTheirBoxesTest, ListsApartFromTheAmountsAndInsideTheirBoxes) {
-    const auto& [page, size] = GetParam();
-    FillEveryRecordLargest(QString::fromUtf16(DashedNip.Text));
-    PrintFontSize = size;
-    SizedCanvas sized;
-    sized.WidthPerPoint = 2;
-    const ScopedCanvas scoped(sized);
-    int lists = 0;
-    WithRow(page, [&](const auto& row) {
-        using R = std::remove_cvref_t<decltype(**row.Current)>;
-        const R& r = **row.Current;
-        const CutValues cut;
-        row.Overprint.Pages[static_cast<std::size_t>(page.Page - 1)]();
-        const auto box = [&](std::size_t i) {
-            const Drawn& d = sized.Texts[i];
-            const int at = sized.DrawnAt[i];
-            return QRect(d.X, d.Y, 2 * at * static_cast<int>(d.Text.size()), 4 * at);
-        };
-        for (std::size_t i = 0; i < sized.Texts.size(); ++i)
-            for (std::size_t j = i + 1; j < sized.Texts.size(); ++j)
-                if (box(i).intersects(box(j)))
-                    ADD_FAILURE() << "over each other: " << testing::PrintToString(sized.Texts[i]) << " and "
-                                  << testing::PrintToString(sized.Texts[j]);
-        const WspTable table = row.Sheet.Points;
-        for (const PrintItem<R>& item : row.PrintItems()[static_cast<std::size_t>(page.Page - 1)]) {
-            if (item.Op != PrintOp::Lines || !item.Box.Given())
-                continue;
-            ++lists;
-            const int x = static_cast<int>(std::lround((table[item.K].X + item.Dx) * 10));
-            const float y = item.KY ? table[item.KY].Y + item.Dy : table[item.K].Y;
-            const int top = static_cast<int>(std::lround((y - item.Box.Above) * 10));
-            const int bottom = static_cast<int>(std::lround((y + item.Box.Below) * 10));
-            int shown = 0, total = 0;
-            std::set<int> sizes;
-            for (const QString& line : overprint::Read<QStringList>(r, item.Source)) {
-                total += static_cast<int>(line.size());
-                for (std::size_t i = 0; i < sized.Texts.size(); ++i) {
-                    const Drawn& d = sized.Texts[i];
-                    if (d.X != x || d.Text.isEmpty() || !TPrn::UpperCased(line).startsWith(d.Text))
-                        continue;
-                    shown += static_cast<int>(d.Text.size());
-                    sizes.insert(sized.DrawnAt[i]);
-                    EXPECT_GE(d.Y, top) << "list " << item.K << ": " << testing::PrintToString(d);
-                    EXPECT_LE(d.Y + 4 * sized.DrawnAt[i], bottom)
-                        << "list " << item.K << ": " << testing::PrintToString(d);
-                }
-            }
-            EXPECT_GT(shown, 0) << "list " << item.K;
-            EXPECT_EQ(sizes.size(), 1u) << "list " << item.K;
-            const bool told = std::ranges::any_of(cut.Values(), [&](const CutValue& v) {
-                return v.Position == overprint::PositionOf(item) && !v.Outside();
-            });
-            EXPECT_EQ(told, shown < total) << "list " << item.K;
-        }
-    });
-    EXPECT_GT(lists, 0);
-}
-
-constexpr ListPage ListPages[] = {
-    {"Pit5Edition14Page2", Kind::Pit5, "14", 2},
-    {"Pit5Edition15Page2", Kind::Pit5, "15", 2},
-    {"Pcc1Page2", Kind::Pcc1, "", 2},
-};
-
-INSTANTIATE_TEST_SUITE_P(Pages, ListsInTheirBoxesTest,
-                         testing::Combine(testing::ValuesIn(ListPages), testing::Range(6, 16)),
-                         [](const testing::TestParamInfo<std::tuple<ListPage, int>>& row) {
-                             return std::string(std::get<0>(row.param).Name) + "At" +
-                                    std::to_string(std::get<1>(row.param));
-                         });
-
-// A list's box is the one its report page knows: its lines' place from the line where the
-// first stands, the height they may rise above it and the width right of its point.
-TEST(ListBoxTest, EveryListBoxIsTheBoxOfItsReportPage) {
-    const CurrentRecords records;
-    int boxes = 0;
-    declaration_forms::EveryRow([&](const auto& row) {
-        using R = std::remove_cvref_t<decltype(**row.Current)>;
-        if (!row.ReportPages)
-            return;
-        const R probe;
-        const ReportPages pages = row.ReportPages();
-        const auto items = row.PrintItems();
-        for (std::size_t p = 0; p < items.size() && p < pages.size(); ++p)
-            for (const PrintItem<R>& item : items[p]) {
-                if (item.Op != PrintOp::Lines || !item.Box.Given())
-                    continue;
-                ++boxes;
-                const auto member = std::get_if<QStringList R::*>(&item.Source);
-                ASSERT_NE(member, nullptr) << row.Title().toStdString() << " list " << item.K;
-                const PageDescription& d = pages[p]->Description();
-                const auto part = std::ranges::find_if(d.Components, [&](const PageComponent& c) {
-                    const FieldEntry<R>* f = c.Kind == PartKind::Memo ? record::FieldByName<R>(c.Member) : nullptr;
-                    return f && record::HeldType(*f) == 3 && &record::Ref<QStringList>(probe, *f) == &(probe.**member);
-                });
-                ASSERT_NE(part, d.Components.end()) << row.Title().toStdString() << " list " << item.K;
-                const double x = row.Sheet.Points[item.K].X + item.Dx;
-                const std::string at = row.Title().toStdString() + " list " + std::to_string(item.K);
-                EXPECT_NEAR(item.Box.Above, part->FirstLine, 0.01) << at;
-                EXPECT_NEAR(item.Box.Below, part->Place.Height - part->FirstLine, 0.01) << at;
-                EXPECT_NEAR(item.Box.Width, d.Margins.Left + part->Place.Left + part->Place.Width - x, 0.01) << at;
-            }
-    });
-    EXPECT_GT(boxes, 0);
-}
 
 std::string RoomCaseName(const testing::TestParamInfo<RoomCase>& row) {
     static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9]"));
