@@ -54,17 +54,15 @@ OverprintPage::OverprintPage(TPrn& prn, std::uint8_t kind, int left, int top, Ws
 
 std::optional<OverprintPage::Margins> OverprintPage::MarginsBringingIn() const {
     const TPrn::Count& drawn = Prn.Printed;
-    if (!drawn.Drawn() || (drawn.Left >= 0 && drawn.Top >= 0))
+    if (!drawn.Drawn() || (drawn.Left >= 0 && drawn.Top >= 0) || Prn.DpiX <= 0 || Prn.DpiY <= 0)
         return std::nullopt;
     // Each millimetre more of a margin moves the page that much right or down.
-    const auto enough = [](int from, int set, const std::function<int(float)>& toPx) {
-        int margin = set;
-        while (from < 0 && from + toPx(static_cast<float>(margin)) - toPx(static_cast<float>(set)) < 0)
-            ++margin;
-        return margin;
-    };
-    return Margins{Set.Page, enough(drawn.Left, Set.Left, [this](float mm) { return Prn.MmToX(mm); }),
-                   enough(drawn.Top, Set.Top, [this](float mm) { return Prn.MmToY(mm); })};
+    Margins in = Set;
+    while (drawn.Left + Prn.MmToX(static_cast<float>(in.Left)) - Prn.MmToX(static_cast<float>(Set.Left)) < 0)
+        ++in.Left;
+    while (drawn.Top + Prn.MmToY(static_cast<float>(in.Top)) - Prn.MmToY(static_cast<float>(Set.Top)) < 0)
+        ++in.Top;
+    return in;
 }
 
 QPoint OverprintPage::At(int k) const {
@@ -111,7 +109,9 @@ void NoteCut(const TPrn& prn, int position) {
 
 void NoteValue(const OverprintPage& page, int position) {
     NoteCut(page.Prn, position);
-    const auto changed = [](int margin, int set) { return margin != set ? std::optional(margin) : std::nullopt; };
+    const auto changed = [](int margin, int set) {
+        return margin != set ? std::optional(margin) : std::nullopt;
+    };
     if (const std::optional<OverprintPage::Margins> in = page.MarginsBringingIn())
         CutValues::Note({position, page.Prn.Printed.Shown, page.Prn.Printed.Total, in->Page,
                          changed(in->Left, page.Set.Left), changed(in->Top, page.Set.Top)});
@@ -171,7 +171,7 @@ std::vector<Room> RoomsOf(std::span<const Place> places) {
         for (const Place& q : places) {
             // An amount beside a boxed list's box, whatever line in the box it shares: the
             // box is the list's.
-            if (p.How == Reach::Left && q.Depth > 0 && q.BoxRight < p.X && p.Y + LineMm > q.Y - q.Rise &&
+            if (p.How == Reach::Left && q.BoxRight < p.X && p.Y + LineMm > q.Y - q.Rise &&
                 p.Y < q.Y + q.Depth) {
                 room.From = std::max(room.From, q.BoxRight + GapMm);
                 continue;

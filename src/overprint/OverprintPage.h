@@ -158,16 +158,6 @@ using PrintSource =
                  bool (*)(const R&), const QString& (*)(const R&), const QStringList& (*)(const R&),
                  const QDate& (*)(const R&), const int& (*)(const R&), const bool& (*)(const R&)>;
 
-// The box of a list on the form, in millimetres from the list's point: its lines stand
-// from the point down while they all end within Below of it, else rise up to Above over it;
-// none reaches past Width right of the point. No box: no limit.
-struct ListBox {
-    float Above = 0;
-    float Below = 0;
-    float Width = 0;
-    constexpr bool Given() const { return Below > 0; }
-};
-
 template <class R> struct PrintItem {
     PrintOp Op = PrintOp::Text;
     std::int16_t K = 0;    // the table record; the first position of an amount run
@@ -182,7 +172,8 @@ template <class R> struct PrintItem {
     float FitMm = 0;                       // a text fitted to this width (TPrn::PrintFitted)
     std::int16_t KY = 0;                   // a derived point: the y of this record instead of K's
     float Dy = 0;                          // millimetres below that y
-    ListBox Box{};                         // a list's box on the form
+    LinesBox Box{};                        // a list's box on the form: its height
+    float BoxWidth = TPrn::NoRoomLimit;    // ... and its width right of the point
 
     constexpr PrintItem Beside(float mm) const { return With(&PrintItem::Dx, mm); }
     // A point the form has no record of: x at record K, y at record ky plus mm (each axis
@@ -198,8 +189,9 @@ template <class R> struct PrintItem {
     // A list whose box on the form reaches `above` millimetres over its point and `below`
     // under it (where its first line stands), `width` right of it.
     constexpr PrintItem InBox(float above, float below, float width) const {
-        return With(&PrintItem::Box, ListBox{above, below, width});
+        return With(&PrintItem::Box, LinesBox{above, below}).With(&PrintItem::BoxWidth, width);
     }
+    constexpr bool Boxed() const { return BoxWidth < TPrn::NoRoomLimit; }
 
     // The item with its member m set to v.
     template <class M> constexpr PrintItem With(M PrintItem::*m, M v) const {
@@ -377,15 +369,10 @@ template <class R> std::vector<Place> PlacesOf(std::span<const PrintItem<R>> ite
         const float x = table[item.K].X + item.Dx;
         const float y = item.KY != 0 ? table[item.KY].Y + item.Dy : table[item.K].Y;
         switch (item.Op) {
-        case PrintOp::Lines:
-            if (item.Box.Given()) {
-                places.push_back({x, y, Reach::Right, 0, item.Box.Above, item.Box.Below, x + item.Box.Width});
-                break;
-            }
-            [[fallthrough]];
         case PrintOp::Text:
+        case PrintOp::Lines:
         case PrintOp::Spaced:
-            places.push_back({x, y, Reach::Right, 0});
+            places.push_back({x, y, Reach::Right, 0, item.Box.Above, item.Box.Below, x + item.BoxWidth});
             break;
         case PrintOp::Count:
             places.push_back({x, y, Reach::Left, 0});
@@ -510,12 +497,12 @@ void PrintValue(OverprintPage& page, const R& r, const PrintItem<R>& item, const
         if (item.Upper)
             for (QString& line : lines)
                 line = TPrn::UpperCased(line);
-        const auto later = [&page, x, rooms](float belowMm, float lineMm) {
-            return page.RoomRightOf(x, rooms->LaterTo(belowMm, lineMm));
-        };
-        if (!item.Box.Given())
-            return prn.PrintLines(x, y, lines, right, later);
-        return prn.PrintLines(x, y, lines, right, later, {item.Box.Above, item.Box.Below});
+        return prn.PrintLines(
+            x, y, lines, right,
+            [&page, x, rooms](float belowMm, float lineMm) {
+                return page.RoomRightOf(x, rooms->LaterTo(belowMm, lineMm));
+            },
+            item.Box);
     }
     case PrintOp::Spaced:
         return prn.PrintSpaced(x, y, text(), right);

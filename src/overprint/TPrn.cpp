@@ -139,64 +139,46 @@ void TPrn::Out(int x, int y, const QString& t) {
 
 void TPrn::PrintLines(int x, int y, const QStringList& lines, float roomMm, const LaterRoom& laterRoom,
                       LinesBox box) {
-    if (lines.isEmpty())
-        return;
     const int size = FontSize;
-    const int smallest = std::min(FontSize, MinFontSize);
-    const auto toPx = [this](float mm) {
-        return std::isinf(mm) || DpiY <= 0 ? std::numeric_limits<long double>::infinity()
-                                           : static_cast<long double>(mm) * DpiY / MmPerInch;
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const long double above = DpiY > 0 ? box.Above * DpiY / MmPerInch : 0,
+                      below = DpiY > 0 ? box.Below * DpiY / MmPerInch : inf;
+    // At the current font: the lines the box has height for, how far below y the first
+    // stands (above it when negative), and the room of line i.
+    qsizetype count = 0;
+    int h = 0, top = 0;
+    float lineMm = 0, topMm = 0;
+    const auto place = [&] {
+        h = canvas_.TextHeight(QStringLiteral("A"));
+        lineMm = LineHeightMm();
+        count = h > 0 && below < inf
+                    ? std::min<qsizetype>(lines.size(), static_cast<qsizetype>((above + below) / h))
+                    : lines.size();
+        const long double block = static_cast<long double>(count) * h;
+        top = block > below ? static_cast<int>(std::max(-std::floor(above), std::floor(below - block))) : 0;
+        topMm = top != 0 ? ToMm(top, DpiY) : 0;
     };
-    const long double abovePx = toPx(box.Above), belowPx = toPx(box.Below);
-    // The lines at the current font: how many the box has height for, how far the first
-    // stands below y (above when negative), and the room of each.
-    struct Layout {
-        qsizetype Count = 0;
-        int Top = 0, Height = 0;
-        float TopMm = 0, LineMm = 0;
+    const auto roomOf = [&](qsizetype i) {
+        const float at = topMm + static_cast<float>(i) * lineMm, room = std::min(roomMm, RoomMm(x));
+        return at != 0 && laterRoom ? std::min(room, laterRoom(at, lineMm)) : room;
     };
-    const auto layout = [&] {
-        Layout l{lines.size(), 0, canvas_.TextHeight(QStringLiteral("A")), 0, LineHeightMm()};
-        if (l.Height > 0 && !std::isinf(belowPx))
-            l.Count = std::min<qsizetype>(l.Count, static_cast<qsizetype>((abovePx + belowPx) / l.Height));
-        const long double block = static_cast<long double>(l.Count) * l.Height;
-        if (block > belowPx) {
-            l.Top = static_cast<int>(std::max(-std::floor(abovePx), std::floor(belowPx - block)));
-            l.TopMm = ToMm(l.Top, DpiY);
-        }
-        return l;
+    // Every line in its room and every line in the box; those from a line with no room on
+    // are left out at any size.
+    const auto fits = [&] {
+        for (qsizetype i = 0; i < count; ++i)
+            if (const float room = roomOf(i); room <= 0 || TextWidthMm(ApplyCase(lines[i])) > room)
+                return room <= 0;
+        return count == lines.size();
     };
-    const auto roomOf = [&](const Layout& l, qsizetype i) {
-        const float below = l.TopMm + static_cast<float>(i) * l.LineMm;
-        const float room = std::min(roomMm, RoomMm(x));
-        return below != 0 && laterRoom ? std::min(room, laterRoom(below, l.LineMm)) : room;
-    };
-    // The lines up to the first with no room at all, each within its room at one size.
-    Layout l = layout();
-    for (;;) {
-        bool fits = l.Count == lines.size();
-        for (qsizetype i = 0; i < l.Count && fits; ++i) {
-            const float room = roomOf(l, i);
-            if (room <= 0)
-                break;
-            fits = TextWidthMm(ApplyCase(lines[i])) <= room;
-        }
-        if (fits || FontSize <= smallest)
-            break;
+    for (place(); !fits() && FontSize > std::min(size, MinFontSize); place())
         SetFont(FontName, FontSize - 1);
-        l = layout();
-    }
     qsizetype i = 0;
-    for (; i < l.Count; ++i) {
+    for (bool left = false; i < count && !left; ++i) {
         const int shown = Printed.Shown;
-        if (!lines[i].isEmpty())
-            Fit(x, y + l.Top + static_cast<int>(i) * l.Height, ApplyCase(lines[i]), roomOf(l, i), false);
+        Fit(x, y + top + static_cast<int>(i) * h, ApplyCase(lines[i]), roomOf(i), false);
         // A line with no room at all: the lines after it are left out with it, so that the
         // list never reads as if it had no such line.
-        if (Printed.Shown == shown && !lines[i].isEmpty()) {
-            ++i;
-            break;
-        }
+        left = Printed.Shown == shown && !lines[i].isEmpty();
     }
     for (; i < lines.size(); ++i)
         Printed.Total += static_cast<int>(lines[i].size());

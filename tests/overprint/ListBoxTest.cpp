@@ -41,7 +41,7 @@ TEST(ListBoxTest, EveryListBoxIsTheBoxOfItsReportPage) {
         const auto items = row.PrintItems();
         for (std::size_t p = 0; p < items.size() && p < pages.size(); ++p)
             for (const PrintItem<R>& item : items[p]) {
-                if (item.Op != PrintOp::Lines || !item.Box.Given())
+                if (item.Op != PrintOp::Lines || !item.Boxed())
                     continue;
                 ++boxes;
                 const std::string at = row.Title().toStdString() + " list " + std::to_string(item.K);
@@ -49,7 +49,8 @@ TEST(ListBoxTest, EveryListBoxIsTheBoxOfItsReportPage) {
                 ASSERT_NE(member, nullptr) << at;
                 const PageDescription& d = pages[p]->Description();
                 const auto part = std::ranges::find_if(d.Components, [&](const PageComponent& c) {
-                    const FieldEntry<R>* f = c.Kind == PartKind::Memo ? record::FieldByName<R>(c.Member) : nullptr;
+                    const FieldEntry<R>* f =
+                        c.Kind == PartKind::Memo ? record::FieldByName<R>(c.Member) : nullptr;
                     return f && record::HeldType(*f) == 3 &&
                            &record::Ref<QStringList>(probe, *f) == &(probe.**member);
                 });
@@ -57,7 +58,8 @@ TEST(ListBoxTest, EveryListBoxIsTheBoxOfItsReportPage) {
                 const double x = row.Sheet.Points[item.K].X + item.Dx;
                 EXPECT_NEAR(item.Box.Above, part->FirstLine, 0.01) << at;
                 EXPECT_NEAR(item.Box.Below, part->Place.Height - part->FirstLine, 0.01) << at;
-                EXPECT_NEAR(item.Box.Width, d.Margins.Left + part->Place.Left + part->Place.Width - x, 0.01) << at;
+                EXPECT_NEAR(item.BoxWidth, d.Margins.Left + part->Place.Left + part->Place.Width - x, 0.01)
+                    << at;
             }
     });
     EXPECT_GT(boxes, 0);
@@ -125,13 +127,14 @@ TEST_P(ListsInTheirBoxesTest, ListsInsideTheirBoxesAndApartFromEveryOtherValue) 
         // At 254 dpi ten pixels to the millimetre, the printer from the sheet's corner.
         const WspTable table = row.Sheet.Points;
         for (const PrintItem<R>& item : row.PrintItems()[static_cast<std::size_t>(page.Page - 1)]) {
-            if (item.Op != PrintOp::Lines || !item.Box.Given())
+            if (item.Op != PrintOp::Lines || !item.Boxed())
                 continue;
             ++lists;
             const std::string at = "list " + std::to_string(item.K);
             const int x = static_cast<int>(std::lround((table[item.K].X + item.Dx) * 10));
             const float y = item.KY ? table[item.KY].Y + item.Dy : table[item.K].Y;
-            const auto top = std::lround((y - item.Box.Above) * 10), bottom = std::lround((y + item.Box.Below) * 10);
+            const auto top = std::lround((y - item.Box.Above) * 10),
+                       bottom = std::lround((y + item.Box.Below) * 10);
             int shown = 0, total = 0;
             std::set<int> sizes;
             for (const QString& line : overprint::Read<QStringList>(r, item.Source)) {

@@ -44,14 +44,28 @@ TEST_F(OverprintMarginTest, AValueInTheUnprintableMarginIsNamedWithTheMarginsTha
         int Left, Top; // the margins set for the page, mm
         QString Told;
     } cases[] = {
-        {"PCC-2 on a printer of 6/9 mm", Kind::Pcc2, Pcc2Printout.Pages[0], {6, 9}, 0, 0,
+        {"PCC-2 on a printer of 6/9 mm",
+         Kind::Pcc2,
+         Pcc2Printout.Pages[0],
+         {6, 9},
+         0,
+         0,
          QStringLiteral("Pozycja 1 - poza obszarem wydruku drukarki - ustaw margines górny strony 1 na co "
                         "najmniej 6 mm")},
-        {"PIT-13 on a printer of 6/9 mm", Kind::Pit13, Pit13Printout.Pages[0], {6, 9}, 0, 0,
+        {"PIT-13 on a printer of 6/9 mm",
+         Kind::Pit13,
+         Pit13Printout.Pages[0],
+         {6, 9},
+         0,
+         0,
          QStringLiteral("Pozycja 1 - poza obszarem wydruku drukarki - ustaw marginesy strony 1: lewy na co "
                         "najmniej 1 mm, górny na co najmniej 6 mm")},
-        {"a margin set short of it names the margin that brings it in", Kind::Pit13, Pit13Printout.Pages[0],
-         {6, 9}, 1, 2,
+        {"a margin set short of it names the margin that brings it in",
+         Kind::Pit13,
+         Pit13Printout.Pages[0],
+         {6, 9},
+         1,
+         2,
          QStringLiteral("Pozycja 1 - poza obszarem wydruku drukarki - ustaw margines górny strony 1 na co "
                         "najmniej 6 mm")},
         {"margins that bring it in", Kind::Pit13, Pit13Printout.Pages[0], {6, 9}, 1, 6, QString()},
@@ -79,12 +93,13 @@ TEST(OverprintMarginNoticeTest, AValueInTheMarginIsOneLineBesideItsCut) {
         {19, 49, 82, 1, std::nullopt, 12},
         {19, 30, 82},
     };
-    EXPECT_EQ(CutNoticeText(noted),
-              QStringLiteral("Pozycja 1 - poza obszarem wydruku drukarki - ustaw margines lewy strony 2 na co "
-                             "najmniej 3 mm\n"
-                             "Pozycja 19 - tekst skrócony do 30 znaków\n"
-                             "Pozycja 19 - poza obszarem wydruku drukarki - ustaw margines górny strony 1 na co "
-                             "najmniej 12 mm"));
+    EXPECT_EQ(
+        CutNoticeText(noted),
+        QStringLiteral("Pozycja 1 - poza obszarem wydruku drukarki - ustaw margines lewy strony 2 na co "
+                       "najmniej 3 mm\n"
+                       "Pozycja 19 - tekst skrócony do 30 znaków\n"
+                       "Pozycja 19 - poza obszarem wydruku drukarki - ustaw margines górny strony 1 na co "
+                       "najmniej 12 mm"));
 }
 
 } // namespace

@@ -32,22 +32,22 @@ template <class R, const PccSheet& S> struct Pcc1Items {
     // Page 2: part C's address, parts D and E, and part F.1 row by row, with the name of the
     // other transaction above row 7 (at the x of position 26, 11 mm below row 6) in its box,
     // left of the row's amounts.
-    static constexpr auto Page2 =
-        ItemList(P::Texts(26, {&R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33,
-                               &R::P34, &R::P35}),
-                 P::Crosses(S.Box(36), {&R::P36_1, &R::P36_2, &R::P36_3, &R::P37_1, &R::P37_2, &R::P37_3,
-                                        &R::P38_1, &R::P38_2, &R::P39_1, &R::P39_2}),
-                 P::Lines(40, &R::P40), P::Crosses(S.Box(41), {&R::P41_1, &R::P41_2}),
-                 // In position order, each with its own format: the bases in whole zloty, the rates as
-                 // entered (up to two decimals), the taxes with grosze.
-                 P::Amount(42, FormatWholeAmount), P::Amount(43, FormatRate), P::Amount(44, FormatAmount),
-                 P::Amount(45, FormatWholeAmount), P::Amount(46, FormatRate), P::Amount(47, FormatAmount),
-                 P::Amount(48, FormatWholeAmount), P::Amount(49, FormatRate), P::Amount(50, FormatAmount),
-                 P::Amount(51, FormatWholeAmount), P::Amount(52, FormatRate), P::Amount(53, FormatAmount),
-                 P::Amount(54, FormatWholeAmount), P::Amount(55, FormatRate), P::Amount(56, FormatAmount),
-                 P::Amount(57, FormatWholeAmount), P::Amount(58, FormatRate), P::Amount(59, FormatAmount),
-                 P::Lines(26, &R::P60Opis).Under(57, 11.0f).InBox(0, 10.5f, 59), P::Amount(60, FormatWholeAmount),
-                 P::Amount(61, FormatRate), P::Amount(62, FormatAmount), P::Amount(63, FormatAmount));
+    static constexpr auto Page2 = ItemList(
+        P::Texts(26,
+                 {&R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35}),
+        P::Crosses(S.Box(36), {&R::P36_1, &R::P36_2, &R::P36_3, &R::P37_1, &R::P37_2, &R::P37_3, &R::P38_1,
+                               &R::P38_2, &R::P39_1, &R::P39_2}),
+        P::Lines(40, &R::P40), P::Crosses(S.Box(41), {&R::P41_1, &R::P41_2}),
+        // In position order, each with its own format: the bases in whole zloty, the rates as
+        // entered (up to two decimals), the taxes with grosze.
+        P::Amount(42, FormatWholeAmount), P::Amount(43, FormatRate), P::Amount(44, FormatAmount),
+        P::Amount(45, FormatWholeAmount), P::Amount(46, FormatRate), P::Amount(47, FormatAmount),
+        P::Amount(48, FormatWholeAmount), P::Amount(49, FormatRate), P::Amount(50, FormatAmount),
+        P::Amount(51, FormatWholeAmount), P::Amount(52, FormatRate), P::Amount(53, FormatAmount),
+        P::Amount(54, FormatWholeAmount), P::Amount(55, FormatRate), P::Amount(56, FormatAmount),
+        P::Amount(57, FormatWholeAmount), P::Amount(58, FormatRate), P::Amount(59, FormatAmount),
+        P::Lines(26, &R::P60Opis).Under(57, 11.0f).InBox(0, 10.5f, 59), P::Amount(60, FormatWholeAmount),
+        P::Amount(61, FormatRate), P::Amount(62, FormatAmount), P::Amount(63, FormatAmount));
 
     static bool AttachedPrinted(const R& r) { return r.PrintCheck(84); }
 
