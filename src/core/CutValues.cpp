@@ -18,10 +18,15 @@ CutValues::~CutValues() {
 
 void CutValues::Note(const CutValue& cut) {
     for (CutValues* c = innermost; c; c = c->outer_) {
-        const auto same = std::ranges::find(c->values_, cut.Position, &CutValue::Position);
+        const auto same = std::ranges::find_if(c->values_, [&cut](const CutValue& v) {
+            return v.Position == cut.Position && v.Outside() == cut.Outside();
+        });
         if (same == c->values_.end())
             c->values_.push_back(cut);
-        else if (cut.Shown < same->Shown)
+        else if (cut.Outside()) {
+            same->MarginLeft = std::max(same->MarginLeft, cut.MarginLeft);
+            same->MarginTop = std::max(same->MarginTop, cut.MarginTop);
+        } else if (cut.Shown < same->Shown)
             *same = cut;
     }
 }

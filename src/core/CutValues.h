@@ -11,12 +11,20 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 struct CutValue {
     int Position = 0; // the position whose value is cut
     int Shown = 0;    // the value's first characters that reached the paper
     int Total = 0;    // the characters of the whole value
+    // A value standing in the printer's unprintable margin instead: the page (0 for a value
+    // cut) and the left and top margins of that page, in millimetres, that bring it onto
+    // the paper (none for a margin that need not change).
+    int Page = 0;
+    std::optional<int> MarginLeft = {}, MarginTop = {};
+
+    bool Outside() const { return Page != 0; }
 
     bool operator==(const CutValue&) const = default;
 };
@@ -31,7 +39,8 @@ public:
 
     // The positions cut while it lived, in the order first cut, each once with the fewest
     // characters shown: a page printed or drawn again (the preview draws a page at every
-    // repaint) notes its cuts again.
+    // repaint) notes its cuts again. A value outside the printable area is kept apart from
+    // its cut, once, with the largest margins noted.
     const std::vector<CutValue>& Values() const { return values_; }
 
     // A value cut: noted by every collector living on this thread.

@@ -49,8 +49,21 @@ float Corrected(int correction, float mm) {
 
 } // namespace
 
-OverprintPage::OverprintPage(TPrn& prn, std::uint8_t kind, int left, int top, WspTable table)
-    : Prn(prn), Kind(kind), Left(left), Top(top), table_(table) {}
+OverprintPage::OverprintPage(TPrn& prn, std::uint8_t kind, int left, int top, WspTable table, Margins set)
+    : Prn(prn), Kind(kind), Left(left), Top(top), Set(set), table_(table) {}
+
+std::optional<OverprintPage::Margins> OverprintPage::MarginsBringingIn() const {
+    const TPrn::Count& drawn = Prn.Printed;
+    if (!drawn.Drawn() || (drawn.Left >= 0 && drawn.Top >= 0) || Prn.DpiX <= 0 || Prn.DpiY <= 0)
+        return std::nullopt;
+    // Each millimetre more of a margin moves the page that much right or down.
+    Margins in = Set;
+    while (drawn.Left + Prn.MmToX(static_cast<float>(in.Left)) - Prn.MmToX(static_cast<float>(Set.Left)) < 0)
+        ++in.Left;
+    while (drawn.Top + Prn.MmToY(static_cast<float>(in.Top)) - Prn.MmToY(static_cast<float>(Set.Top)) < 0)
+        ++in.Top;
+    return in;
+}
 
 QPoint OverprintPage::At(int k) const {
     const TWspPoint& p = table_[k];
@@ -94,10 +107,20 @@ void NoteCut(const TPrn& prn, int position) {
         CutValues::Note({position, prn.Printed.Shown, prn.Printed.Total});
 }
 
+void NoteValue(const OverprintPage& page, int position) {
+    NoteCut(page.Prn, position);
+    const auto changed = [](int margin, int set) {
+        return margin != set ? std::optional(margin) : std::nullopt;
+    };
+    if (const std::optional<OverprintPage::Margins> in = page.MarginsBringingIn())
+        CutValues::Note({position, page.Prn.Printed.Shown, page.Prn.Printed.Total, in->Page,
+                         changed(in->Left, page.Set.Left), changed(in->Top, page.Set.Top)});
+}
+
 float Room::LaterTo(float belowMm, float lineMm) const {
-    // A value shares a line's height when their letters would: their tops nearer than two
-    // thirds of a line (and at least as near as two points of one line).
-    const float near = std::max(LineMm, lineMm * 2 / 3);
+    // A value shares a line's height when their lines would: their tops nearer than the
+    // height of a line (and at least as near as two points of one line).
+    const float near = std::max(LineMm, lineMm);
     float to = std::numeric_limits<float>::infinity();
     for (const Below& b : Under)
         if (std::abs(b.Dy - belowMm) < near)
@@ -146,6 +169,13 @@ std::vector<Room> RoomsOf(std::span<const Place> places) {
             continue;
         Room& room = rooms[i];
         for (const Place& q : places) {
+            // An amount beside a boxed list's box, whatever line in the box it shares: the
+            // box is the list's.
+            if (p.How == Reach::Left && q.BoxRight < p.X && p.Y + LineMm > q.Y - q.Rise &&
+                p.Y < q.Y + q.Depth) {
+                room.From = std::max(room.From, q.BoxRight + GapMm);
+                continue;
+            }
             if (&q == &p || std::abs(q.Y - p.Y) >= LineMm || (q.How == Reach::Cells && q.WidthMm == 0))
                 continue;
             if (p.How != Reach::Left && q.X > p.X + Same) {
@@ -160,6 +190,7 @@ std::vector<Room> RoomsOf(std::span<const Place> places) {
                 room.From = std::max(room.From, from + GapMm);
             }
         }
+        room.To = std::min(room.To, p.BoxRight);
     }
     // A list's further lines run over the lines below its point, each up to the first value
     // at its height to the right of it: the beginning of a text or boxes, the room of an
@@ -171,7 +202,9 @@ std::vector<Room> RoomsOf(std::span<const Place> places) {
             continue;
         for (std::size_t j = 0; j < places.size(); ++j) {
             const Place& q = places[j];
-            if (j == i || q.Y <= p.Y || q.X < p.X - Same || (q.How == Reach::Cells && q.WidthMm == 0))
+            // A list that rises in its box runs over the values above its point too.
+            const bool over = q.Y > p.Y || (p.Rise > 0 && q.Y < p.Y);
+            if (j == i || !over || q.X < p.X - Same || (q.How == Reach::Cells && q.WidthMm == 0))
                 continue;
             const float to = q.X <= p.X + Same           ? p.X
                              : q.How != Reach::Left      ? q.X - GapMm
@@ -216,9 +249,11 @@ void RunPage(const PageFrame& frame, WspTable table, const std::function<void(Ov
     canvas.BeginJob(title);
     try {
         prn.SetFont(PrintFontName, PrintFontSize);
-        const int left = prn.MmToX(static_cast<float>(KindMarginLeft(frame.Kind, frame.Page))) - offset.x();
-        const int top = prn.MmToY(static_cast<float>(KindMarginTop(frame.Kind, frame.Page))) - offset.y();
-        OverprintPage page(prn, frame.Kind, left, top, table);
+        const OverprintPage::Margins set{frame.Page, KindMarginLeft(frame.Kind, frame.Page),
+                                         KindMarginTop(frame.Kind, frame.Page)};
+        const int left = prn.MmToX(static_cast<float>(set.Left)) - offset.x();
+        const int top = prn.MmToY(static_cast<float>(set.Top)) - offset.y();
+        OverprintPage page(prn, frame.Kind, left, top, table, set);
         body(page);
     } catch (...) {
         // Nothing of a page that failed reaches the printer.

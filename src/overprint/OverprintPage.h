@@ -58,6 +58,7 @@
 #include <initializer_list>
 #include <limits>
 #include <map>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <tuple>
@@ -85,11 +86,20 @@ std::vector<CutValue> ReckonCuts(const std::function<void()>& print);
 // unit's table.
 class OverprintPage {
 public:
-    OverprintPage(TPrn& prn, std::uint8_t kind, int left, int top, WspTable table);
+    // The page's number and its margins as set, in millimetres.
+    struct Margins {
+        int Page = 1, Left = 0, Top = 0;
+    };
+    OverprintPage(TPrn& prn, std::uint8_t kind, int left, int top, WspTable table, Margins set);
 
     TPrn& Prn;
     const std::uint8_t Kind;
     const int Left, Top; // margins in device pixels, less the unprintable offset
+    const Margins Set;
+
+    // The margins that bring what prn.Printed drew onto the printable area; none when it
+    // drew nothing or lies there already.
+    std::optional<Margins> MarginsBringingIn() const;
 
     // The device pixel of table record k: its millimetres with the per-position
     // correction, each axis converted on its own, plus the margins.
@@ -162,6 +172,8 @@ template <class R> struct PrintItem {
     float FitMm = 0;                       // a text fitted to this width (TPrn::PrintFitted)
     std::int16_t KY = 0;                   // a derived point: the y of this record instead of K's
     float Dy = 0;                          // millimetres below that y
+    LinesBox Box{};                        // a list's box on the form: its height
+    float BoxWidth = TPrn::NoRoomLimit;    // ... and its width right of the point
 
     constexpr PrintItem Beside(float mm) const { return With(&PrintItem::Dx, mm); }
     // A point the form has no record of: x at record K, y at record ky plus mm (each axis
@@ -174,6 +186,12 @@ template <class R> struct PrintItem {
     constexpr PrintItem FittedTo(float mm) const { return With(&PrintItem::FitMm, mm); }
     constexpr PrintItem Only(bool (*takes)(int)) const { return With(&PrintItem::Takes, takes); }
     constexpr PrintItem If(bool (*when)(const R&)) const { return With(&PrintItem::When, when); }
+    // A list whose box on the form reaches `above` millimetres over its point and `below`
+    // under it (where its first line stands), `width` right of it.
+    constexpr PrintItem InBox(float above, float below, float width) const {
+        return With(&PrintItem::Box, LinesBox{above, below}).With(&PrintItem::BoxWidth, width);
+    }
+    constexpr bool Boxed() const { return BoxWidth < TPrn::NoRoomLimit; }
 
     // The item with its member m set to v.
     template <class M> constexpr PrintItem With(M PrintItem::*m, M v) const {
@@ -274,7 +292,9 @@ namespace overprint {
 //   one on its line runs to the edge of the printable area, or to the width the unit
 //   gives it (PrintItem::FittedTo). A list's further lines also stop short of the values
 //   below it that share their height (the lines' height as printed); a value under the
-//   list's point leaves no room for that line, which goes with the lines after it. A text
+//   list's point leaves no room for that line, which goes with the lines after it. A list
+//   the form boxes keeps to its box's width, and its lines rising in the box stop short of
+//   the values above its point the same way. A text
 //   in a row of evenly set boxes (PrintOp::Spaced) keeps its boxes and loses the
 //   characters past its room.
 // - A NIP as stored (PrintOp::Spaced13) has the same room to its right: a run of thirteen
@@ -282,7 +302,8 @@ namespace overprint {
 //   (TPrn::PrintSpaced13).
 // - An amount or count ends at its point and runs left to the end of the value before it
 //   on its line: an amount's end, the last box of a row of boxes, or half the way to the
-//   point of a text, and never past the printable area's left edge.
+//   point of a text, and never past the printable area's left edge; nor into the box of a
+//   list (PrintItem::InBox) at its height.
 // - Other rows of boxes, dates, years and digits have their cells where the form has them and
 //   are never made smaller; a cross is made smaller only to fit its square.
 //
@@ -315,6 +336,10 @@ struct Place {
     float X = 0, Y = 0;
     Reach How = Reach::Right;
     float WidthMm = 0; // the boxes' width
+    // A list's box: how far its lines may rise over the point and reach below it, and where
+    // they end.
+    float Rise = 0, Depth = 0;
+    float BoxRight = std::numeric_limits<float>::infinity();
 };
 
 inline constexpr float LineMm = 3.0f;
@@ -347,7 +372,7 @@ template <class R> std::vector<Place> PlacesOf(std::span<const PrintItem<R>> ite
         case PrintOp::Text:
         case PrintOp::Lines:
         case PrintOp::Spaced:
-            places.push_back({x, y, Reach::Right, 0});
+            places.push_back({x, y, Reach::Right, 0, item.Box.Above, item.Box.Below, x + item.BoxWidth});
             break;
         case PrintOp::Count:
             places.push_back({x, y, Reach::Left, 0});
@@ -418,6 +443,9 @@ template <class R> int PositionOf(const PrintItem<R>& item) {
 // The value counted in prn.Printed since the count was last cleared, when it was cut: noted
 // with its position in every CutValues collector living.
 void NoteCut(const TPrn& prn, int position);
+// The same, and the value noted also when it stands in the printer's unprintable margin,
+// with the margins of its page that bring it in.
+void NoteValue(const OverprintPage& page, int position);
 
 // rooms: the rooms of the run's positions, from K on.
 template <class R>
@@ -432,18 +460,24 @@ void PrintAmounts(OverprintPage& page, const R& r, const PrintItem<R>& item, con
             page.Prn.Printed = {};
             page.Prn.PrintRight(at.x(), at.y(), item.Format(r.GetValue(static_cast<unsigned>(k))),
                                 page.RoomLeftOf(at.x(), rooms[k - item.K].From));
-            NoteCut(page.Prn, k);
+            NoteValue(page, k);
         }
 }
 
-// One item that is not an amount run, within its room.
-template <class R>
-void PrintValue(OverprintPage& page, const R& r, const PrintItem<R>& item, const Room* rooms) {
+// The device pixel of an item that is not an amount run, before a negative y is raised.
+template <class R> QPoint PointOf(const OverprintPage& page, const PrintItem<R>& item) {
     QPoint at = page.At(item.K);
     if (item.Dx != 0)
         at.rx() += page.Prn.MmToX(item.Dx);
     if (item.KY != 0)
         at.setY(page.YBelow(item.KY, item.Dy));
+    return at;
+}
+
+// One item that is not an amount run, within its room.
+template <class R>
+void PrintValue(OverprintPage& page, const R& r, const PrintItem<R>& item, const Room* rooms) {
+    QPoint at = PointOf(page, item);
     if (item.ClampY && at.y() < 0)
         at.setY(0);
     const int x = at.x(), y = at.y();
@@ -463,9 +497,12 @@ void PrintValue(OverprintPage& page, const R& r, const PrintItem<R>& item, const
         if (item.Upper)
             for (QString& line : lines)
                 line = TPrn::UpperCased(line);
-        return prn.PrintLines(x, y, lines, right, [&page, x, rooms](float belowMm, float lineMm) {
-            return page.RoomRightOf(x, rooms->LaterTo(belowMm, lineMm));
-        });
+        return prn.PrintLines(
+            x, y, lines, right,
+            [&page, x, rooms](float belowMm, float lineMm) {
+                return page.RoomRightOf(x, rooms->LaterTo(belowMm, lineMm));
+            },
+            item.Box);
     }
     case PrintOp::Spaced:
         return prn.PrintSpaced(x, y, text(), right);
@@ -512,10 +549,13 @@ template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R
         PrintAmounts(page, r, item, rooms);
         return;
     }
-    page.Prn.Printed = {};
+    TPrn::Count& printed = page.Prn.Printed;
+    printed = {};
     PrintValue(page, r, item, rooms);
-    if (page.Prn.Printed.Cut())
-        NoteCut(page.Prn, PositionOf(item));
+    // A value raised to the printable area's top edge still stands in the margin on the form.
+    if (const int y = PointOf(page, item).y(); item.ClampY && y < 0 && printed.Drawn())
+        printed.Top = std::min(printed.Top, y);
+    NoteValue(page, PositionOf(item));
 }
 
 } // namespace overprint

@@ -82,7 +82,7 @@ template <class Offsets> void TPrn::PrintAt(int x, int y, const QString& s, cons
         const int at = x + MmToX(static_cast<float>(offsets[static_cast<std::size_t>(i)]));
         if (PrintableRight > 0 && at + canvas_.TextWidth(QString(s[i])) > PrintableRight)
             return;
-        canvas_.TextOut(at, y, QString(s[i]));
+        Out(at, y, QString(s[i]));
         ++Printed.Shown;
     }
 }
@@ -119,7 +119,7 @@ void TPrn::Fit(int x, int y, QString t, float roomMm, bool keepFont, bool right)
     while (!t.isEmpty() && TextWidthMm(t) > roomMm)
         t.chop(1);
     if (!t.isEmpty())
-        canvas_.TextOut(right ? x - canvas_.TextWidth(t) : x, y, t);
+        Out(right ? x - canvas_.TextWidth(t) : x, y, t);
     Printed.Shown += static_cast<int>(t.size());
     if (!keepFont && FontSize != size)
         SetFont(FontName, size);
@@ -131,25 +131,59 @@ void TPrn::PrintRight(int x, int y, const QString& s, float roomMm) {
     Fit(x, y, ApplyCase(s), std::min(roomMm, fromEdge), false, true);
 }
 
-void TPrn::PrintLines(int x, int y, const QStringList& lines, float roomMm, const LaterRoom& laterRoom) {
-    if (lines.isEmpty())
-        return;
-    const int h = canvas_.TextHeight(QStringLiteral("A"));
-    const float lineMm = LineHeightMm();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        float room = roomMm;
-        if (i > 0 && laterRoom)
-            room = std::min(room, laterRoom(static_cast<float>(i) * lineMm, lineMm));
+void TPrn::Out(int x, int y, const QString& t) {
+    canvas_.TextOut(x, y, t);
+    Printed.Left = std::min(Printed.Left, x);
+    Printed.Top = std::min(Printed.Top, y);
+}
+
+void TPrn::PrintLines(int x, int y, const QStringList& lines, float roomMm, const LaterRoom& laterRoom,
+                      LinesBox box) {
+    const int size = FontSize;
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const long double above = DpiY > 0 ? box.Above * DpiY / MmPerInch : 0,
+                      below = DpiY > 0 ? box.Below * DpiY / MmPerInch : inf;
+    // At the current font: the lines the box has height for, how far below y the first
+    // stands (above it when negative), and the room of line i.
+    qsizetype count = 0;
+    int h = 0, top = 0;
+    float lineMm = 0, topMm = 0;
+    const auto place = [&] {
+        h = canvas_.TextHeight(QStringLiteral("A"));
+        lineMm = LineHeightMm();
+        count = h > 0 && below < inf
+                    ? std::min<qsizetype>(lines.size(), static_cast<qsizetype>((above + below) / h))
+                    : lines.size();
+        const long double block = static_cast<long double>(count) * h;
+        top = block > below ? static_cast<int>(std::max(-std::floor(above), std::floor(below - block))) : 0;
+        topMm = top != 0 ? ToMm(top, DpiY) : 0;
+    };
+    const auto roomOf = [&](qsizetype i) {
+        const float at = topMm + static_cast<float>(i) * lineMm, room = std::min(roomMm, RoomMm(x));
+        return at != 0 && laterRoom ? std::min(room, laterRoom(at, lineMm)) : room;
+    };
+    // Every line in its room and every line in the box; those from a line with no room on
+    // are left out at any size.
+    const auto fits = [&] {
+        for (qsizetype i = 0; i < count; ++i)
+            if (const float room = roomOf(i); room <= 0 || TextWidthMm(ApplyCase(lines[i])) > room)
+                return room <= 0;
+        return count == lines.size();
+    };
+    for (place(); !fits() && FontSize > std::min(size, MinFontSize); place())
+        SetFont(FontName, FontSize - 1);
+    qsizetype i = 0;
+    for (bool left = false; i < count && !left; ++i) {
         const int shown = Printed.Shown;
-        PrintText(x, y + static_cast<int>(i) * h, lines[i], room);
-        if (Printed.Shown == shown && !lines[i].isEmpty()) {
-            // A line with no room at all: the lines after it are left out with it, so that
-            // the list never reads as if it had no such line.
-            for (qsizetype j = i + 1; j < lines.size(); ++j)
-                Printed.Total += static_cast<int>(lines[j].size());
-            return;
-        }
+        Fit(x, y + top + static_cast<int>(i) * h, ApplyCase(lines[i]), roomOf(i), false);
+        // A line with no room at all: the lines after it are left out with it, so that the
+        // list never reads as if it had no such line.
+        left = Printed.Shown == shown && !lines[i].isEmpty();
     }
+    for (; i < lines.size(); ++i)
+        Printed.Total += static_cast<int>(lines[i].size());
+    if (FontSize != size)
+        SetFont(FontName, size);
 }
 
 void TPrn::PrintSpaced(int x, int y, const QString& s, float roomMm) {
@@ -164,7 +198,7 @@ void TPrn::PrintSpaced(int x, int y, const QString& s, float roomMm) {
             return;
         if (static_cast<float>(right - x) > roomMm * static_cast<float>(DpiX) / 25.4f)
             return;
-        canvas_.TextOut(at, y, QString(t[i]));
+        Out(at, y, QString(t[i]));
         ++Printed.Shown;
     }
 }
@@ -206,7 +240,7 @@ void TPrn::PrintSpaced13(int x, int y, const QString& s, float roomMm) {
             const int at = x + Spaced13Offset(i);
             if (PrintableRight > 0 && at + canvas_.TextWidth(QString(t[i])) > PrintableRight)
                 return;
-            canvas_.TextOut(at, y, QString(t[i]));
+            Out(at, y, QString(t[i]));
             ++Printed.Shown;
         }
         return;
@@ -218,7 +252,7 @@ void TPrn::PrintSpaced13(int x, int y, const QString& s, float roomMm) {
         widest = std::max(widest, canvas_.TextWidth(QString(c)));
     const long double step = std::max(0.0L, std::floor(roomPx) - widest) / (n - 1);
     for (int i = 0; i < n; ++i)
-        canvas_.TextOut(x + static_cast<int>(std::floor(i * step)), y, QString(t[i]));
+        Out(x + static_cast<int>(std::floor(i * step)), y, QString(t[i]));
     Printed.Shown += n;
 }
 
@@ -266,8 +300,8 @@ void TPrn::PrintTwoDigits(int x, int y, std::int32_t n) {
     if (n < 0 || n > 99)
         return;
     const QString text = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-    canvas_.TextOut(x, y, QString(text[0]));
-    canvas_.TextOut(x + MmToX(5.0f), y, QString(text[1]));
+    Out(x, y, QString(text[0]));
+    Out(x + MmToX(5.0f), y, QString(text[1]));
 }
 
 void TPrn::PrintCross(int x, int y) {
@@ -276,7 +310,7 @@ void TPrn::PrintCross(int x, int y) {
     const int smallest = std::min(FontSize, MinFontSize);
     while ((TextWidthMm(cross) > CrossSquareMm || LineHeightMm() > CrossSquareMm) && FontSize > smallest)
         SetFont(FontName, FontSize - 1);
-    canvas_.TextOut(x, y, cross);
+    Out(x, y, cross);
     if (FontSize != size)
         SetFont(FontName, size);
 }

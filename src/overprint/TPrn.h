@@ -39,6 +39,13 @@ inline constexpr std::array<float, 14> RegonOffsets = {0,  5.5f,  11, 16,    21,
 inline constexpr std::array<float, 8> DateOffsets = {0, 5, 12, 18, 25, 30, 35, 41};
 inline constexpr std::array<float, 4> YearOffsets = {0, 5.25f, 10.5f, 15.75f};
 
+// The box a list's lines keep to, in millimetres from where its first line stands: how far
+// they may rise above it and reach below it.
+struct LinesBox {
+    float Above = 0;
+    float Below = std::numeric_limits<float>::infinity();
+};
+
 class TPrn {
 public:
     explicit TPrn(PrinterCanvas& canvas);
@@ -61,11 +68,15 @@ public:
     void SetFont(const QString& name, int pointSize);
 
     // The characters of the values printed since the count was last cleared: all those
-    // given, and those that reached the paper.
+    // given, and those that reached the paper; and the leftmost and topmost device pixel
+    // of what was drawn (none when nothing was).
     struct Count {
         int Shown = 0;
         int Total = 0;
+        int Left = std::numeric_limits<int>::max();
+        int Top = std::numeric_limits<int>::max();
         bool Cut() const { return Shown < Total; }
+        bool Drawn() const { return Top != std::numeric_limits<int>::max(); }
     };
     Count Printed;
 
@@ -89,13 +100,19 @@ public:
     // text wider even then is cut at the width. The smaller font stays for what follows.
     void PrintFitted(int x, int y, const QString& s, float widthMm);
     static constexpr int MinFontSize = 6;
-    // Each line below the one before, the first fitted to roomMm, each further one to
-    // roomMm and to what laterRoom gives for the millimetres its top lies below the first
-    // line's top and the height of a line (no further limit without it). A line with no
-    // room for a character is left out with the lines after it.
+    // Each line below the one before, all in one font: the print font, or a point smaller
+    // at a time down to MinFontSize while a line is wider than its room or the lines are
+    // taller than their box; then a line still too wide is cut at its end, and the lines
+    // the box has no height for are left out. A line's room is roomMm, and for a line not
+    // at y also what laterRoom gives for the millimetres its top lies below y (above it
+    // when negative) and the height of a line (no further limit without it). The box: the
+    // first line stands at y while all the lines end within Below of it; else they rise,
+    // the last ending there, up to Above over y. A line with no room for a character is
+    // left out with the lines after it. The font of what follows is the one before.
     using LaterRoom = std::function<float(float belowMm, float lineMm)>;
+    using LinesBox = ::LinesBox;
     void PrintLines(int x, int y, const QStringList& lines, float roomMm = NoRoomLimit,
-                    const LaterRoom& laterRoom = {});
+                    const LaterRoom& laterRoom = {}, LinesBox box = {});
     // Every character, 58/11 mm apart; the boxes keep their places, so a character whose box
     // passes roomMm from x is left out with all that follows it.
     void PrintSpaced(int x, int y, const QString& s, float roomMm = NoRoomLimit);
@@ -133,6 +150,8 @@ public:
     float RoomMm(int x) const;
 
 private:
+    // Draws t, noting where it begins in Printed.
+    void Out(int x, int y, const QString& t);
     // t at (x, y) no wider than roomMm: smaller, then cut; the font put back unless kept.
     // Right-aligned, t ends at x instead. Counted in Printed.
     void Fit(int x, int y, QString t, float roomMm, bool keepFont, bool right = false);

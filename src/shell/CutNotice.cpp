@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -27,16 +28,34 @@ std::vector<CutValue> DrawnCuts(const ReportPages& pages) {
 
 ReportPageCutsFunction reportPageCuts = DrawnCuts;
 
+// "poza obszarem wydruku drukarki - ustaw margines górny strony 1 na co najmniej 6 mm": the
+// margins of the print dialog's "Marginesy" that bring the value onto the paper.
+QString OutsideMessage(const CutValue& v) {
+    const QString page = QStringLiteral(" strony %1").arg(v.Page);
+    const auto atLeast = [](int mm) { return QStringLiteral(" na co najmniej %1 mm").arg(mm); };
+    QString set;
+    if (v.MarginLeft && v.MarginTop)
+        set = QStringLiteral("marginesy") + page + QStringLiteral(": lewy") + atLeast(*v.MarginLeft) +
+              QStringLiteral(", górny") + atLeast(*v.MarginTop);
+    else if (v.MarginLeft)
+        set = QStringLiteral("margines lewy") + page + atLeast(*v.MarginLeft);
+    else
+        set = QStringLiteral("margines górny") + page + atLeast(v.MarginTop.value_or(0));
+    return QStringLiteral("poza obszarem wydruku drukarki - ustaw ") + set;
+}
+
 } // namespace
 
 QString CutNoticeText(std::vector<CutValue> cuts) {
     std::stable_sort(cuts.begin(), cuts.end(), [](const CutValue& a, const CutValue& b) {
-        return a.Position != b.Position ? a.Position < b.Position : a.Shown < b.Shown;
+        return std::tuple(a.Position, a.Outside(), a.Shown) < std::tuple(b.Position, b.Outside(), b.Shown);
     });
     QString text;
     for (std::size_t i = 0; i < cuts.size(); ++i)
-        if (i == 0 || cuts[i].Position != cuts[i - 1].Position)
-            text += PozycjaLine(cuts[i].Position, TextCutMessage(cuts[i].Shown)).Text;
+        if (i == 0 || cuts[i].Position != cuts[i - 1].Position || cuts[i].Outside() != cuts[i - 1].Outside())
+            text += PozycjaLine(cuts[i].Position,
+                                cuts[i].Outside() ? OutsideMessage(cuts[i]) : TextCutMessage(cuts[i].Shown))
+                        .Text;
     text.chop(text.endsWith(QLatin1Char('\n')) ? 1 : 0);
     return text;
 }

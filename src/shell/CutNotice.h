@@ -2,7 +2,9 @@
 
 // What the clerk is told of the values a printout cannot show whole, before the paper (or
 // the preview) shows them: one message with a line for each position cut, in the screens'
-// words ("Pozycja 19 - tekst skrócony do 49 znaków"), in position order. The overprint
+// words ("Pozycja 19 - tekst skrócony do 49 znaków"), and for each the printer's
+// unprintable margin takes, with the margin that brings it in ("Pozycja 1 - poza obszarem
+// wydruku drukarki - ustaw margines górny strony 1 na co najmniej 6 mm"), in position order. The overprint
 // reckons its cuts on the printer before the print job begins; the report pages' cuts are
 // found by drawing the pages once before the preview shows them. A text the declaration took
 // from the register cut (records/RegisterCuts.h) is told among them, as the paper shows it

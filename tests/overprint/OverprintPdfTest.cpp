@@ -1,6 +1,7 @@
 // Every form edition of the forms table filled and printed page by page through the real
 // printer into PDF files, read back with pdftotext: every item of every page lies within
-// a tenth of a millimetre of its table record, whatever the printer's unprintable margin,
+// a tenth of a millimetre of its table record (the lines of a list too many for its box
+// below the record rise in the box), whatever the printer's unprintable margin,
 // and every position's record shows its own member's value, once on its page.
 
 #include "PdfForms.h"

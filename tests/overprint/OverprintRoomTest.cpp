@@ -9,11 +9,11 @@
 // cut are known before the page prints: reckoned on the printer, they are those the page
 // cuts when it prints. At the largest print font every cross stays inside its square.
 
+#include "Largest.h"
 #include "PdfForms.h"
 #include "overprint/cit/CitPrintouts.h"
 #include "overprint/vat/VatPrintouts.h"
 #include "records/RecordEngine.h"
-#include "screens/TextLimits.h"
 #include "sheets/cit/FCit2Wsp.h"
 #include "shell/EditionRows.h"
 #include "support/EveryField.h"
@@ -30,48 +30,7 @@ namespace {
 
 using pdf_reading::Word;
 
-// A text of n characters: its field's number between two marks, so that its words are
-// known as its own, then capital Ws, the widest letter.
-QString Widest(int field, int n) {
-    QString text = QStringLiteral("Ź%1Ź").arg(field);
-    while (text.size() < n)
-        text += u'W';
-    return text.left(std::max<qsizetype>(n, 3));
-}
-
-// Whether a text is printed in boxes: the sample gave it digits (a NIP, a PESEL, a REGON,
-// a code), whose boxes keep their places whatever its length.
-bool InBoxes(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9 -]*[0-9][0-9 -]*$"));
-    return digits.match(text).hasMatch();
-}
-
-// Every text, list and amount of the record at its largest; boxes, dates, numbers and texts
-// in boxes as the row filled them.
-template <class R> void FillLargest(R& r) {
-    every_field::Fill(r, [&r](const FieldEntry<R>& f, std::size_t held, int i) -> std::optional<RecordValue> {
-        switch (held) {
-        case 2: {
-            if (InBoxes(record::Ref<QString>(r, f)))
-                return std::nullopt;
-            const int header = f.Column ? text_limits::HeaderColumn(f.Column) : 0;
-            if (f.Kind == ValueKind::Naglowek && header == 0)
-                return std::nullopt;
-            return Widest(i, f.Kind == ValueKind::Naglowek ? header : text_limits::Tekst);
-        }
-        case 3:
-            return QStringList{Widest(i, 80), Widest(i + 1000, 80), Widest(i + 2000, 80)};
-        case 0:
-        case 4:
-        case 5:
-            return std::nullopt;
-        default:
-            // Fifteen digits, the field's number in the last ones.
-            return Currency::FromRaw((900'000'000'000'000LL + 1001LL * i) * Currency::Scale +
-                                     99 * Currency::Scale / 100);
-        }
-    });
-}
+using largest::FillLargest;
 
 // The NIPs that the NIP forms of edition 4's design print as stored, character by character
 // in a row of thirteen boxes whose last ones the next position's box (or the sheet's edge)

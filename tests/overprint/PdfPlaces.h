@@ -34,6 +34,7 @@ struct Expected {
     bool EndsAtX = false;
     int Record = 0;    // the item's table record, for the message
     bool Once = false; // a text of its own, printed nowhere else on the page
+    double Rise = 0;   // how far above its place it may stand: a list rising in its box
 };
 
 // The field of record R that the form places at position k and that holds a text, lines or
@@ -125,7 +126,7 @@ template <class R> std::vector<Expected> ExpectedOf(const R& r, const PrintItem<
     const double y = item.KY ? table[item.KY].Y + item.Dy : table[item.K].Y;
     const auto at = [&](const QString& text, bool right = false) {
         if (!text.isEmpty())
-            out.push_back({text, x, y, right, item.K});
+            out.push_back({text, x, y, right, item.K, false, item.Box.Above});
     };
     if (const FieldEntry<R>* f = OwnFieldOf(item)) {
         // The value of the position's own member, whatever member the item names.
@@ -240,7 +241,7 @@ inline void ExpectEveryWordAtItsPlace(const std::vector<pdf_reading::Word>& word
             // A text of its own prints as stored or in capitals, as its item writes it.
             const bool same = e.Once ? w.Text.compare(e.Text, Qt::CaseInsensitive) == 0 : w.Text == e.Text;
             return same && std::abs((e.EndsAtX ? w.Right : w.Left) - e.X) <= Tolerance &&
-                   std::abs(w.Top - e.Y) <= Tolerance;
+                   w.Top - e.Y <= Tolerance && e.Y - w.Top <= e.Rise + Tolerance;
         });
         if (found)
             continue;

@@ -75,6 +75,29 @@ public:
     }
 };
 
+// A recording canvas whose characters widen and whose lines grow with the font: a character
+// is WidthPerPoint pixels wide for each point of the font (at 254 dpi a character of an
+// 11-point font is 1.1 mm for one), a line four pixels high for each (4.4 mm at 11 points).
+// It keeps the size each text was drawn at.
+class SizedCanvas : public RecordingCanvas {
+public:
+    int WidthPerPoint = 1;
+    int Size = 0;
+    std::vector<int> DrawnAt;
+    void SetFont(const QString& name, int pointSize) override {
+        Size = pointSize;
+        RecordingCanvas::SetFont(name, pointSize);
+    }
+    void TextOut(int x, int y, const QString& text) override {
+        DrawnAt.push_back(Size);
+        RecordingCanvas::TextOut(x, y, text);
+    }
+    int TextWidth(const QString& text) const override {
+        return WidthPerPoint * Size * static_cast<int>(text.size());
+    }
+    int TextHeight(const QString&) const override { return 4 * Size; }
+};
+
 // A data module (the margins live in the database) and a recording canvas in place of the
 // printer.
 class CanvasFixture : public DmFixture {

@@ -1,5 +1,6 @@
 // A text fitted to its box: the font a point smaller at a time while the text is wider,
-// down to six points, then the text cut at the box.
+// down to six points, then the text cut at the box. A list's lines at one size, within
+// their rooms and their box.
 
 #include "RecordingCanvas.h"
 #include "overprint/TPrn.h"
@@ -7,25 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A canvas whose characters are as many pixels wide as the font has points: at 254 dpi a
-// character of an 11-point font is 1.1 mm; a line is four times as high (4.4 mm at 11
-// points). It keeps the size each text was drawn at.
-class SizedCanvas : public RecordingCanvas {
-public:
-    int Size = 0;
-    std::vector<int> DrawnAt;
-    void SetFont(const QString& name, int pointSize) override {
-        Size = pointSize;
-        RecordingCanvas::SetFont(name, pointSize);
-    }
-    void TextOut(int x, int y, const QString& text) override {
-        DrawnAt.push_back(Size);
-        RecordingCanvas::TextOut(x, y, text);
-    }
-    int TextWidth(const QString& text) const override { return Size * static_cast<int>(text.size()); }
-    int TextHeight(const QString&) const override { return 4 * Size; }
-};
 
 struct FitCase {
     const char* Name;
@@ -80,6 +62,86 @@ TEST(TPrnFitTest, ACrossIsSetAtTheLargestSizeThatFitsItsSquare) {
                   (std::vector<Drawn>{{100, 50, QStringLiteral("X")}, {200, 50, QStringLiteral("A")}}));
         EXPECT_EQ(canvas.DrawnAt, (std::vector<int>{c.CrossSize, c.PrintSize}));
         EXPECT_EQ(prn.FontSize, c.PrintSize);
+    }
+}
+
+// The lines of a list share one size: the largest at which each fits its room (10 mm from
+// x) and all fit their box's height, the first at y while they end within the box below it,
+// else risen to end there; at six points a line still too wide is cut and the lines the box
+// has no height for are left out. A canvas character is a pixel wide per point, a line four
+// pixels high per point (44 pixels at 11 points).
+TEST(TPrnFitTest, ListLinesShareOneSizeWithinTheirRoomAndBox) {
+    const QString twenty = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+    const auto noRoomBelow = [](float, float) { return 0.0f; };
+    const struct {
+        const char* Name;
+        QStringList Lines;
+        TPrn::LinesBox Box;
+        TPrn::LaterRoom Later;
+        int Size;
+        std::vector<Drawn> Expected;
+    } cases[] = {
+        {"lines that fit stay at the print size",
+         {QStringLiteral("ABCDE"), QStringLiteral("FGH")},
+         {},
+         {},
+         11,
+         {{100, 500, QStringLiteral("ABCDE")}, {100, 544, QStringLiteral("FGH")}}},
+        {"one line too wide sets every line smaller",
+         {QStringLiteral("AB"), twenty.left(12), QStringLiteral("CD")},
+         {},
+         {},
+         8,
+         {{100, 500, QStringLiteral("AB")}, {100, 532, twenty.left(12)}, {100, 564, QStringLiteral("CD")}}},
+        {"too wide at six points: that line cut, the others at six",
+         {twenty, QStringLiteral("AB")},
+         {},
+         {},
+         6,
+         {{100, 500, twenty.left(16)}, {100, 524, QStringLiteral("AB")}}},
+        {"too low for the box below the point: risen to end at its bottom",
+         {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
+         {12, 5},
+         {},
+         11,
+         {{100, 418, QStringLiteral("A")}, {100, 462, QStringLiteral("B")}, {100, 506, QStringLiteral("C")}}},
+        {"too high for the whole box: smaller, risen",
+         {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
+         {5, 5},
+         {},
+         8,
+         {{100, 454, QStringLiteral("A")}, {100, 486, QStringLiteral("B")}, {100, 518, QStringLiteral("C")}}},
+        {"too high even at six points: the lines past the box left out",
+         {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
+         {0, 5},
+         {},
+         6,
+         {{100, 500, QStringLiteral("A")}, {100, 524, QStringLiteral("B")}}},
+        {"a line with no room is left out with those after it, not made smaller",
+         {QStringLiteral("ABC"), QStringLiteral("DE"), QStringLiteral("F")},
+         {},
+         noRoomBelow,
+         11,
+         {{100, 500, QStringLiteral("ABC")}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SizedCanvas canvas;
+        TPrn prn(canvas);
+        prn.SetDpiX(254);
+        prn.SetDpiY(254);
+        prn.SetFont(QStringLiteral("Arial"), 11);
+        prn.PrintLines(100, 500, c.Lines, 10.0f, c.Later, c.Box);
+        EXPECT_EQ(canvas.Texts, c.Expected);
+        EXPECT_EQ(canvas.DrawnAt, std::vector<int>(c.Expected.size(), c.Size));
+        int shown = 0, total = 0;
+        for (const Drawn& d : c.Expected)
+            shown += static_cast<int>(d.Text.size());
+        for (const QString& line : c.Lines)
+            total += static_cast<int>(line.size());
+        EXPECT_EQ(prn.Printed.Shown, shown);
+        EXPECT_EQ(prn.Printed.Total, total);
+        EXPECT_EQ(prn.FontSize, 11); // the font of what follows
     }
 }
 

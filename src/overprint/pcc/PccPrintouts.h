@@ -35,7 +35,8 @@ template <class R, const PccSheet& S> struct Pcc1Items {
                  P::Lines(23, &R::P23), P::Texts(24, {&R::P24, &R::P25}));
 
     // Page 2: part C's address, parts D and E, and part F.1 row by row, with the name of the
-    // other transaction above row 7 (at the x of position 26, 11 mm below row 6).
+    // other transaction above row 7 (at the x of position 26, 11 mm below row 6) in its box,
+    // left of the row's amounts.
     static constexpr auto Page2 = ItemList(
         P::Texts(26,
                  {&R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35}),
@@ -47,8 +48,8 @@ template <class R, const PccSheet& S> struct Pcc1Items {
         Amount(42), P::Amount(43, FormatRate), Amount(44), Amount(45), P::Amount(46, FormatRate), Amount(47),
         Amount(48), P::Amount(49, FormatRate), Amount(50), Amount(51), P::Amount(52, FormatRate), Amount(53),
         Amount(54), P::Amount(55, FormatRate), Amount(56), Amount(57), P::Amount(58, FormatRate), Amount(59),
-        P::Lines(26, &R::P60Opis).Under(57, 11.0f), Amount(60), P::Amount(61, FormatRate), Amount(62),
-        Amount(63));
+        P::Lines(26, &R::P60Opis).Under(57, 11.0f).InBox(0, 10.5f, 59), Amount(60), P::Amount(61, FormatRate),
+        Amount(62), Amount(63));
 
     static bool AttachedPrinted(const R& r) { return r.PrintCheck(84); }
 

@@ -62,9 +62,12 @@ template <class R, const Pit5Sheet& S> struct Pages15 : Rows<R> {
     using Rows<R>::Zone, Rows<R>::Rental;
     static constexpr const TAmountFormats& F = OverprintFormats(S);
 
+    // The lists of kinds keep to their boxes: those of 36 and 38 rise beside their captions,
+    // 49's is one row high beside its amount.
     static constexpr auto Page2 = ItemList(
-        AmountsIn<R, F, 34, 35>(), P::Lines(36, &R::P36), AmountsIn<R, F, 37, 37>(), P::Lines(38, &R::P38),
-        AmountsIn<R, F, 39, 48>(), P::Lines(49, &R::P49), AmountsIn<R, F, 50, 50>());
+        AmountsIn<R, F, 34, 35>(), P::Lines(36, &R::P36).InBox(11.5f, 4.5f, 148.97f),
+        AmountsIn<R, F, 37, 37>(), P::Lines(38, &R::P38).InBox(11.5f, 4.5f, 148.97f),
+        AmountsIn<R, F, 39, 48>(), P::Lines(49, &R::P49).InBox(0, 7.5f, 99), AmountsIn<R, F, 50, 50>());
 
     static constexpr auto Page3 = ItemList(AmountsIn<R, F, 51, 54>(), P::Lines(55, &R::P55),
                                            P::Lines(56, &R::P56), AmountsIn<R, F, 57, 63>(),
