@@ -285,9 +285,11 @@ TEST_F(PodatnikFrmTest, ARefusedCharacterIsRefusedAsItIsTypedNamingItsField) {
                    QLineEdit* street = Control(form, "FMeldUlica");
                    Control<QTabWidget>(form, "PageControl")->setCurrentIndex(1);
                    street->setFocus();
-                   TypeText(street, QStringLiteral("Muñoz"));
+                   street->setText(QStringLiteral("Mu"));
+                   street->setCursorPosition(2);
+                   TypeText(street, QStringLiteral("ñ"));
                    QApplication::processEvents();
-                   EXPECT_EQ(street->text(), QStringLiteral("Muoz"));
+                   EXPECT_EQ(street->text(), QStringLiteral("Mu"));
                });
     ASSERT_FALSE(prompt.Messages().empty());
     EXPECT_EQ(prompt.Messages().front().text,

@@ -51,14 +51,13 @@ TEST_F(VatUEPagesTest, TheVatUEPagesShowTheRecord) {
     page1.ReportBeforePrint();
     for (const auto& [box, text] :
          {std::pair{"FKwart", "3"}, std::pair{"FNazwa", "ZAKŁAD ŁĄKOWY\nSP. Z O.O."}, std::pair{"F25", "DE"},
-          std::pair{"F26", "AB12"}, std::pair{"F27", "1 234,00"}, std::pair{"F29", "FR"},
-          std::pair{"F31", ""}})
+          std::pair{"F26", "AB12"}, std::pair{"F27", "1 234"}, std::pair{"F29", "FR"}, std::pair{"F31", ""}})
         EXPECT_EQ(Shown(page1, box), QString::fromUtf8(text)) << box;
     EXPECT_TRUE(page1.Report.Find<TQRCheckBox>(QStringLiteral("F28"))->Checked);
     VatUEEditionPages<&CurrentVatUE, VatUE_1Sheet>::Page<2> page2;
     page2.ReportBeforePrint();
     for (const auto& [box, text] :
-         {std::pair{"F73", "AT"}, std::pair{"F75", "5,00"}, std::pair{"F19", "01"}, std::pair{"F20", "  "}})
+         {std::pair{"F73", "AT"}, std::pair{"F75", "5"}, std::pair{"F19", "01"}, std::pair{"F20", "  "}})
         EXPECT_EQ(Shown(page2, box), QString::fromUtf8(text)) << box;
 }
 

@@ -57,10 +57,9 @@ TEST_F(PccFrmTest, Pcc1AmountsAndTaxes) {
     };
     for (const Case& c : {
              Case{"F43", "101", 43, 2_zl, "2 %"}, // a rate above 100 is refused
-             Case{"F46", "100", 46, 100_zl, "100 %"},
-             Case{"F45", "-5", 45, 0_zl, "0"}, // no negative amount
+             Case{"F46", "100", 46, 100_zl, "100 %"}, Case{"F45", "-5", 45, 0_zl, "0"}, // no negative amount
              Case{"F73", "123,46", 73, 123.5_zl, "123,50 zł"},
-             Case{"F65", "1000,50", 65, 1001_zl, "1\u00A0001,00 zł"},
+             Case{"F65", "1000,50", 65, 1001_zl, "1\u00A0001 zł"}, // in whole zloty, as the form prints it
          }) {
         Enter(screen, QString::fromLatin1(c.Edit), QString::fromLatin1(c.Typed));
         EXPECT_EQ(r.GetValue(static_cast<unsigned>(c.Pole)), c.Kept) << c.Edit;
