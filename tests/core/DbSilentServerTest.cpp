@@ -9,6 +9,7 @@
 #include "support/DirectSql.h"
 #include "support/DmFixture.h"
 #include "support/FreezingProxy.h"
+#include "support/HeaderRow.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -44,18 +45,7 @@ public: // the table of cases below reaches the proxy and the stored rows throug
     // header is written, before the amount.
     static void Save(int id, Currency amount, const std::function<void()>& between = {}) {
         TDM::Save save(*DM);
-        OpenPity(id);
-        if (DM->Pity.IsEmpty()) {
-            DM->Pity.Insert();
-            DM->Pity.FieldByName(u"PITID").SetAsInteger(id);
-            DM->Pity.FieldByName(u"SYMBOL").SetAsString(QStringLiteral("V7"));
-            DM->Pity.FieldByName(u"WERSJA").SetAsString(QStringLiteral("9"));
-            DM->Pity.FieldByName(u"PODATID").SetAsInteger(1);
-            DM->Pity.FieldByName(u"FIRMA").SetAsString(QStringLiteral("F"));
-            DM->Pity.FieldByName(u"DATA_WPR").SetAsDate(QDate(2006, 5, 2));
-        } else {
-            DM->Pity.Edit();
-        }
+        EditOrInsertHeader({.PitId = id, .Firma = "F"});
         DM->Pity.FieldByName(u"DOZAPLATY").SetAsCurrency(amount);
         DM->Pity.Post();
         ClosePity();

@@ -4,6 +4,7 @@
 #include "core/Lookups.h"
 #include "core/ValueStore.h"
 #include "support/DmFixture.h"
+#include "support/HeaderRow.h"
 
 using namespace currency_literals;
 
@@ -37,19 +38,7 @@ protected:
 
     // What a record does when it saves: the header row, then each value table.
     void Write(int pitId, bool insert, const QString& text) {
-        OpenPity(pitId);
-        Query& p = DM->Pity;
-        if (insert) {
-            p.Insert();
-            p.FieldByName(u"PITID").SetAsInteger(pitId);
-            p.FieldByName(u"SYMBOL").SetAsString(QStringLiteral("V7"));
-            p.FieldByName(u"WERSJA").SetAsString(QStringLiteral("9"));
-            p.FieldByName(u"PODATID").SetAsInteger(1);
-            p.FieldByName(u"FIRMA").SetAsString(QStringLiteral("T"));
-            p.FieldByName(u"DATA_WPR").SetAsDate(QDate(2006, 2, 1));
-        } else {
-            p.Edit();
-        }
+        Query& p = EditOrInsertHeader({.PitId = pitId, .Entered = QDate(2006, 2, 1)});
         p.FieldByName(u"DOZAPLATY").SetAsCurrency(insert ? 100.00_zl : 250.00_zl);
         p.Post();
         ClosePity();

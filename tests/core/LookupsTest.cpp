@@ -6,6 +6,7 @@
 #include "core/ValueStore.h"
 #include "support/DirectSql.h"
 #include "support/DmFixture.h"
+#include "support/HeaderRow.h"
 
 namespace {
 
@@ -23,15 +24,7 @@ struct Header {
 class LookupsTest : public DmFixture {
 protected:
     void Add(const Header& h) {
-        OpenPity(h.pitId);
-        Query& p = DM->Pity;
-        p.Insert();
-        p.FieldByName(u"PITID").SetAsInteger(h.pitId);
-        p.FieldByName(u"SYMBOL").SetAsString(QString::fromUtf8(h.symbol));
-        p.FieldByName(u"WERSJA").SetAsString(QString::fromUtf8(h.wersja));
-        p.FieldByName(u"PODATID").SetAsInteger(h.podatId);
-        p.FieldByName(u"FIRMA").SetAsString(QStringLiteral("N"));
-        p.FieldByName(u"DATA_WPR").SetAsDate(QDate(2006, 1, 2));
+        Query& p = InsertHeader({h.pitId, h.symbol, h.wersja, h.podatId, "N", QDate(2006, 1, 2)});
         if (h.rok)
             p.FieldByName(u"ROK").SetAsInteger(h.rok);
         if (h.mies)

@@ -12,6 +12,7 @@
 #include "support/DirectSql.h"
 #include "support/DmFixture.h"
 #include "support/FreePort.h"
+#include "support/HeaderRow.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,18 +179,7 @@ protected:
     // A declaration's header and one amount, saved as one unit.
     static void SaveDeclaration(int id, Currency amount) {
         TDM::Save save(*DM);
-        OpenPity(id);
-        if (!DM->Pity.Locate(QStringLiteral("PitId"), FieldValue(id))) {
-            DM->Pity.Insert();
-            DM->Pity.FieldByName(u"PITID").SetAsInteger(id);
-            DM->Pity.FieldByName(u"SYMBOL").SetAsString(QStringLiteral("V7"));
-            DM->Pity.FieldByName(u"WERSJA").SetAsString(QStringLiteral("9"));
-            DM->Pity.FieldByName(u"PODATID").SetAsInteger(3);
-            DM->Pity.FieldByName(u"FIRMA").SetAsString(QStringLiteral("T"));
-            DM->Pity.FieldByName(u"DATA_WPR").SetAsDate(QDate(2006, 5, 2));
-        } else {
-            DM->Pity.Edit();
-        }
+        EditOrInsertHeader({.PitId = id, .PodatId = 3});
         DM->Pity.FieldByName(u"URZAD").SetAsString(QStringLiteral("US Gdańsk"));
         DM->Pity.Post();
         ClosePity();

@@ -6,6 +6,7 @@
 #include "core/ValueStore.h"
 #include "platform/DbError.h"
 #include "support/DmFixture.h"
+#include "support/HeaderRow.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -53,17 +54,10 @@ TEST_F(ServerModeTest, SavesAndLoadsADeclarationThroughTheServer) {
     const int id = NewPitId();
     {
         TDM::Save save(*DM);
-        OpenPity(id);
-        DM->Pity.Insert();
-        DM->Pity.FieldByName(u"PITID").SetAsInteger(id);
-        DM->Pity.FieldByName(u"SYMBOL").SetAsString(QStringLiteral("V7"));
-        DM->Pity.FieldByName(u"WERSJA").SetAsString(QStringLiteral("9"));
-        DM->Pity.FieldByName(u"PODATID").SetAsInteger(3);
+        InsertHeader({.PitId = id, .PodatId = 3});
         DM->Pity.FieldByName(u"ROK").SetAsInteger(2006);
         DM->Pity.FieldByName(u"MIES").SetAsInteger(4);
-        DM->Pity.FieldByName(u"FIRMA").SetAsString(QStringLiteral("T"));
         DM->Pity.FieldByName(u"NAZWAMEM").SetAsString(QStringLiteral("Spółka z o.o.\nul. Żółta 1"));
-        DM->Pity.FieldByName(u"DATA_WPR").SetAsDate(QDate(2006, 5, 2));
         DM->Pity.Post();
         ClosePity();
         OpenKwoty(id);

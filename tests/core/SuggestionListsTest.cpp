@@ -6,6 +6,7 @@
 #include "core/ValueStore.h"
 #include "support/DirectSql.h"
 #include "support/DmFixture.h"
+#include "support/HeaderRow.h"
 #include "support/OtherUser.h"
 
 #include <optional>
@@ -24,15 +25,7 @@ protected:
     // Writes a header as a declaration's save does: in the save's one transaction.
     void Save(int pitId, const Values& v, bool commit = true) {
         TDM::Save save(*DM);
-        OpenPity(pitId);
-        Query& p = DM->Pity;
-        p.Insert();
-        p.FieldByName(u"PITID").SetAsInteger(pitId);
-        p.FieldByName(u"SYMBOL").SetAsString(QStringLiteral("P5"));
-        p.FieldByName(u"WERSJA").SetAsString(QStringLiteral("15"));
-        p.FieldByName(u"PODATID").SetAsInteger(7);
-        p.FieldByName(u"FIRMA").SetAsString(QStringLiteral("N"));
-        p.FieldByName(u"DATA_WPR").SetAsDate(QDate(2006, 1, 2));
+        Query& p = InsertHeader({pitId, "P5", "15", 7, "N", QDate(2006, 1, 2)});
         const std::pair<const char16_t*, const std::optional<QString>*> columns[] = {
             {u"URZAD", &v.urzad}, {u"MIASTO", &v.miasto}, {u"ULICA", &v.ulica}, {u"KRAJ", &v.kraj}};
         for (const auto& [column, value] : columns)
@@ -243,14 +236,7 @@ TEST_F(SuggestionListsTest, WithoutTheTableOnlyCommittedHeadersJoinAndTheListsAr
     EXPECT_FALSE(DM->Urzedy.Locate(QStringLiteral("Urzad"), QStringLiteral("US Obcy")));
     EXPECT_TRUE(DM->Urzedy.Locate(QStringLiteral("Urzad"), QStringLiteral("US Nowy")));
     // A header written outside a declaration's save commits when its dataset closes.
-    OpenPity(304);
-    DM->Pity.Insert();
-    DM->Pity.FieldByName(u"PITID").SetAsInteger(304);
-    DM->Pity.FieldByName(u"SYMBOL").SetAsString(QStringLiteral("N1"));
-    DM->Pity.FieldByName(u"WERSJA").SetAsString(QStringLiteral("4"));
-    DM->Pity.FieldByName(u"PODATID").SetAsInteger(7);
-    DM->Pity.FieldByName(u"FIRMA").SetAsString(QStringLiteral("N"));
-    DM->Pity.FieldByName(u"DATA_WPR").SetAsDate(QDate(2006, 1, 2));
+    InsertHeader({304, "N1", "4", 7, "N", QDate(2006, 1, 2)});
     DM->Pity.FieldByName(u"URZAD").SetAsString(QStringLiteral("US Bez Zapisu"));
     DM->Pity.Post();
     EXPECT_FALSE(DM->Urzedy.Locate(QStringLiteral("Urzad"), QStringLiteral("US Bez Zapisu")));

@@ -1,10 +1,8 @@
 // Every edition's findings lead to cells of its entry screen (FindingCells.h).
 
 #include "FormSides.h"
-#include "support/DmFixture.h"
+#include "screens/ScreenTesting.h"
 
-#include <QSettings>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -12,17 +10,7 @@ namespace {
 
 using namespace form_sides;
 
-class FindingsLeadToCellsTest : public DmFixture, public ::testing::WithParamInterface<std::size_t> {
-protected:
-    void SetUp() override {
-        DmFixture::SetUp();
-        // Placements go to a settings folder of the test's own.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    }
-
-private:
-    QTemporaryDir settings_;
-};
+class FindingsLeadToCellsTest : public ScreenTest, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(FindingsLeadToCellsTest, EveryFindingLeadsToACellOfTheScreen) {
     const FormCase& c = FormCases().at(GetParam());

@@ -7,11 +7,9 @@
 
 #include "FormSides.h"
 #include "records/pit/TPit8A.h"
+#include "screens/ScreenTesting.h"
 #include "shell/EditionRows.h"
-#include "support/DmFixture.h"
 
-#include <QSettings>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -63,17 +61,7 @@ bool Allows(const Beyond& b, std::string_view row, const CellFault& f) {
     return row == b.Row && f.Cell == b.Cell && f.How == b.How && f.Other == b.Other;
 }
 
-class ScreenOwnCellsTest : public DmFixture, public ::testing::WithParamInterface<std::size_t> {
-protected:
-    void SetUp() override {
-        DmFixture::SetUp();
-        // Placements go to a settings folder of the test's own.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    }
-
-private:
-    QTemporaryDir settings_;
-};
+class ScreenOwnCellsTest : public ScreenTest, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(ScreenOwnCellsTest, EveryCellEditsAndShowsItsOwnPosition) {
     const FormCase& c = FormCases().at(GetParam());

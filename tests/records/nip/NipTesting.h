@@ -7,6 +7,7 @@
 #include "core/Findings.h"
 #include "core/Lookups.h"
 #include "records/RecordTesting.h"
+#include "support/HeaderRow.h"
 
 #include <utility>
 #include <vector>
@@ -72,15 +73,7 @@ struct StoredDeclaration {
     int Store() const {
         TDM::Save save(*DM);
         const int id = NewPitId();
-        OpenPity(id);
-        Query& p = DM->Pity;
-        p.Insert();
-        p.FieldByName(u"PITID").SetAsInteger(id);
-        p.FieldByName(u"PODATID").SetAsInteger(PodatId);
-        p.FieldByName(u"SYMBOL").SetAsString(QString::fromLatin1(Symbol));
-        p.FieldByName(u"WERSJA").SetAsString(QString::fromLatin1(Wersja));
-        p.FieldByName(u"FIRMA").SetAsString(QStringLiteral("N"));
-        p.FieldByName(u"DATA_WPR").SetAsDate(QDate::currentDate());
+        Query& p = InsertHeader({id, Symbol, Wersja, PodatId, "N", QDate::currentDate()});
         if (GlPitId)
             p.FieldByName(u"GLPITID").SetAsInteger(GlPitId);
         for (const auto& [column, value] : Header)
