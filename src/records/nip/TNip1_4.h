@@ -9,6 +9,6 @@ public:
     static constexpr const char* Wersja = "4";
 };
 
-// Loading and saving are instantiated once, in Nip1Form.cpp.
+// Loading and saving are instantiated once, in TNip1_4.cpp.
 extern template class Nip1Form<TNip1_4>;
 extern template class TNipMain<TNip1_4>;

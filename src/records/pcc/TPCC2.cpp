@@ -1,5 +1,6 @@
 #include "TPCC2.h"
 
+#include "Pcc2FormBody.h"
 #include "records/pcc/Pcc2Fields.h"
 
 namespace {
@@ -9,3 +10,5 @@ constexpr auto Table1 = Pcc2Fields<TPCC2>();
 FieldTable<TPCC2> TPCC2::Fields() {
     return Table1;
 }
+
+template class Pcc2Form<TPCC2>;

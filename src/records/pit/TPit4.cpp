@@ -1,5 +1,6 @@
 #include "TPit4.h"
 
+#include "Pit4FormBody.h"
 #include "records/pit/Pit4Fields.h"
 
 namespace {
@@ -15,3 +16,5 @@ QString TPit4::UndefinedField(const QString& routine, int n) {
         return QStringLiteral("Pit-4 Druk. Błędny numer pola ") + QString::number(n);
     return QStringLiteral("Brak pola: ") + QString::number(n);
 }
+
+template class Pit4Form<TPit4>;

@@ -1,5 +1,6 @@
 #include "TPit4_17.h"
 
+#include "Pit4FormBody.h"
 #include "records/pit/PayerHeader.h"
 #include "records/pit/Pit4Fields.h"
 
@@ -14,3 +15,5 @@ FieldTable<TPit4_17> TPit4_17::Fields() {
 QString TPit4_17::Caption() const {
     return QStringLiteral("PIT-4 (17) - ") + FirstLineTrimmed(P8);
 }
+
+template class Pit4Form<TPit4_17>;

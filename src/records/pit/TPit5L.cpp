@@ -1,5 +1,6 @@
 #include "TPit5L.h"
 
+#include "Pit5LFormBody.h"
 #include "records/pit/Pit5LFields.h"
 
 namespace {
@@ -15,3 +16,5 @@ QString TPit5L::UndefinedField(const QString& routine, int n) {
         return QStringLiteral("Pit-5L Druk. Błędny numer pola ") + QString::number(n);
     return QStringLiteral("Brak pola: ") + QString::number(n);
 }
+
+template class Pit5LForm<TPit5L>;

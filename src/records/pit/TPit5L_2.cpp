@@ -1,5 +1,6 @@
 #include "TPit5L_2.h"
 
+#include "Pit5LFormBody.h"
 #include "records/pit/Pit5LFields.h"
 
 namespace {
@@ -9,3 +10,5 @@ constexpr auto Table2 = Pit5LFields<TPit5L_2>();
 FieldTable<TPit5L_2> TPit5L_2::Fields() {
     return Table2;
 }
+
+template class Pit5LForm<TPit5L_2>;

@@ -1,5 +1,6 @@
 #include "TPit5L_3.h"
 
+#include "Pit5LFormBody.h"
 #include "records/pit/Pit5LFields.h"
 
 namespace {
@@ -13,3 +14,5 @@ FieldTable<TPit5L_3> TPit5L_3::Fields() {
 QString TPit5L_3::Caption() const {
     return QStringLiteral("PIT-5L (3) - ") + PersonCaption(Nazwisko, Imie, DataUr);
 }
+
+template class Pit5LForm<TPit5L_3>;

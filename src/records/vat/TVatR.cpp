@@ -1,5 +1,6 @@
 #include "TVatR.h"
 
+#include "VatRFormBody.h"
 #include "records/vat/VatRFields.h"
 
 namespace {
@@ -9,3 +10,5 @@ constexpr auto Table7 = vatr::Fields<TVatR>();
 FieldTable<TVatR> TVatR::Fields() {
     return Table7;
 }
+
+template class VatRForm<TVatR>;

@@ -1,6 +1,9 @@
-#include "Vat7Form.h"
+#pragma once
 
-#include "Vat7_9.h"
+// The definitions of Vat7Form, for the unit of each edition written over it, which
+// instantiates the engine for its record: so an edition needs no line of its own here.
+
+#include "Vat7Form.h"
 #include "core/Lookups.h"
 #include "records/RecordLoad.h"
 
@@ -66,5 +69,3 @@ template <class Self> FindingLines Vat7Form<Self>::Findings() const {
 template <class Self> QString Vat7Form<Self>::Caption() const {
     return DeklCaption(this->Kind, QString::fromLatin1(Self::Wersja), this->P9);
 }
-
-template class Vat7Form<TVat7_9>;

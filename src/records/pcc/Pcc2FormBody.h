@@ -1,10 +1,13 @@
-#include "Pcc2Form.h"
+#pragma once
 
+// The definitions of Pcc2Form, for the unit of each edition written over it, which
+// instantiates the engine for its record: so an edition needs no line of its own here.
+
+#include "Pcc2Form.h"
 #include "core/NumberChecks.h"
 #include "records/HeaderChecks.h"
 #include "records/RecordLoad.h"
 #include "records/pcc/Pcc2Fields.h"
-#include "records/pcc/TPCC2.h"
 
 template <class Self> QString Pcc2Form<Self>::UndefinedField(const QString&, int n) {
     return QStringLiteral("Brak pola:%1").arg(n);
@@ -70,5 +73,3 @@ template <class Self> FindingLines Pcc2Form<Self>::Findings() const {
 template <class Self> QString Pcc2Form<Self>::Caption() const {
     return QStringLiteral("PCC-2 - ") + P8.trimmed();
 }
-
-template class Pcc2Form<TPCC2>;

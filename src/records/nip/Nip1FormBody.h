@@ -1,4 +1,9 @@
-#include "TNip1_4.h"
+#pragma once
+
+// The definitions of Nip1Form, for the unit of each edition written over it, which
+// instantiates the engine for its record: so an edition needs no line of its own here.
+
+#include "Nip1Form.h"
 
 namespace {
 
@@ -190,6 +195,3 @@ template <class Self> void Nip1Form<Self>::Validate() {
         nip::Verify<R>(self, T::Representative, found, 125);
     nip::Verify<R>(self, T::Closing, found);
 }
-
-template class Nip1Form<TNip1_4>;
-template class TNipMain<TNip1_4>;

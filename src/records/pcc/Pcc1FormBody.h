@@ -1,10 +1,13 @@
-#include "Pcc1Form.h"
+#pragma once
 
+// The definitions of Pcc1Form, for the unit of each edition written over it, which
+// instantiates the engine for its record: so an edition needs no line of its own here.
+
+#include "Pcc1Form.h"
 #include "core/NumberChecks.h"
 #include "records/HeaderChecks.h"
 #include "records/RecordLoad.h"
 #include "records/pcc/Pcc1Fields.h"
-#include "records/pcc/TPcc1.h"
 
 #include <algorithm>
 
@@ -151,5 +154,3 @@ template <class Self> FindingLines Pcc1Form<Self>::Findings() const {
 template <class Self> QString Pcc1Form<Self>::Caption() const {
     return KindNames[Kind] + QStringLiteral(" - ") + FirstLineTrimmed(P8);
 }
-
-template class Pcc1Form<TPcc1>;

@@ -1,8 +1,11 @@
-#include "VatRForm.h"
+#pragma once
+
+// The definitions of VatRForm, for the unit of each edition written over it, which
+// instantiates the engine for its record: so an edition needs no line of its own here.
 
 #include "Okres.h"
-#include "TVatR.h"
 #include "VatRFields.h"
+#include "VatRForm.h"
 #include "core/Kinds.h"
 #include "core/NumberChecks.h"
 #include "records/HeaderChecks.h"
@@ -134,5 +137,3 @@ template <class Self> FindingLines VatRForm<Self>::Findings() const {
 template <class Self> QString VatRForm<Self>::Caption() const {
     return DeklCaption(Kind, QString::fromLatin1(Self::Wersja), P10);
 }
-
-template class VatRForm<TVatR>;

@@ -1,10 +1,13 @@
-#include "Ift1Form.h"
+#pragma once
 
+// The definitions of Ift1Form, for the unit of each edition written over it, which
+// instantiates the engine for its record: so an edition needs no line of its own here.
+
+#include "Ift1Form.h"
 #include "core/NumberChecks.h"
 #include "records/HeaderChecks.h"
 #include "records/HeaderFields.h"
 #include "records/RecordLoad.h"
-#include "records/ift/TIft1.h"
 
 template <class Self> QString Ift1Form<Self>::UndefinedField(const QString&, int n) {
     return QStringLiteral("Brak pola: %1").arg(n);
@@ -95,5 +98,3 @@ template <class Self> FindingLines Ift1Form<Self>::Findings() const {
 template <class Self> QString Ift1Form<Self>::Caption() const {
     return QStringLiteral("IFT-1/IFT-1R - ") + FirstLineTrimmed(P8);
 }
-
-template class Ift1Form<TIft1>;

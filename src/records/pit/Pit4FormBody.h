@@ -1,14 +1,15 @@
-#include "Pit4Form.h"
+#pragma once
 
+// The definitions of Pit4Form, for the unit of each edition written over it, which
+// instantiates the engine for its record: so an edition needs no line of its own here.
+
+#include "Pit4Form.h"
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/NumberChecks.h"
 #include "records/HeaderChecks.h"
 #include "records/HeaderFields.h"
 #include "records/pit/PayerHeader.h"
-#include "records/pit/TPit4.h"
-#include "records/pit/TPit4_16.h"
-#include "records/pit/TPit4_17.h"
 
 template <class Self> void Pit4Form<Self>::Clear() {
     record::Clear(self());
@@ -121,7 +122,3 @@ template <class Self> void Pit4Form<Self>::SetRodzajPlatnika(int box, bool value
 template <class Self> QString Pit4Form<Self>::PeriodCaption() const {
     return QStringLiteral("PIT-4 (%1/%2) - ").arg(Mies).arg(Rok) + FirstLineTrimmed(P8);
 }
-
-template class Pit4Form<TPit4>;
-template class Pit4Form<TPit4_16>;
-template class Pit4Form<TPit4_17>;

@@ -1,14 +1,15 @@
-#include "Pit5LForm.h"
+#pragma once
 
+// The definitions of Pit5LForm, for the unit of each edition written over it, which
+// instantiates the engine for its record: so an edition needs no line of its own here.
+
+#include "Pit5LForm.h"
 #include "core/Amounts.h"
 #include "core/Lookups.h"
 #include "core/NumberChecks.h"
 #include "core/ValueStore.h"
 #include "records/FixedRate.h"
 #include "records/pit/Pit5Month.h"
-#include "records/pit/TPit5L.h"
-#include "records/pit/TPit5L_2.h"
-#include "records/pit/TPit5L_3.h"
 
 namespace {
 
@@ -243,7 +244,3 @@ template <class Self> QString& Pit5LForm<Self>::TextAt(int pole) {
 template <class Self> const QString& Pit5LForm<Self>::TextAt(int pole) const {
     return record::Ref<QString>(self(), *record::Find<Self>(ValueKind::Tekst, pole));
 }
-
-template class Pit5LForm<TPit5L>;
-template class Pit5LForm<TPit5L_2>;
-template class Pit5LForm<TPit5L_3>;

@@ -1,11 +1,14 @@
-#include "Cit2Form.h"
+#pragma once
 
+// The definitions of Cit2Form, for the unit of each edition written over it, which
+// instantiates the engine for its record: so an edition needs no line of its own here.
+
+#include "Cit2Form.h"
 #include "core/LookupQuery.h"
 #include "core/NumberChecks.h"
 #include "records/HeaderChecks.h"
 #include "records/HeaderFields.h"
 #include "records/RecordLoad.h"
-#include "records/cit/TCit2.h"
 
 namespace {
 
@@ -226,5 +229,3 @@ template <class Self> FindingLines Cit2Form<Self>::Findings() const {
 template <class Self> QString Cit2Form<Self>::Caption() const {
     return QStringLiteral("CIT-2 - ") + P8.trimmed();
 }
-
-template class Cit2Form<TCit2>;
