@@ -125,12 +125,18 @@ private:
     struct Sql {
         QString Table;
         ParsedSql Update, Insert;
-        // Their prepared forms, as long as the connection keeps them (a connection attached
-        // again, or another one, prepares them anew).
+        // Their prepared forms, as long as the connection they were prepared on keeps them:
+        // a connection attached again, or another data module's, prepares them anew.
+        Database* PreparedOn = nullptr;
         std::weak_ptr<SqlStatement> Updating, Inserting;
     };
-    static std::shared_ptr<SqlStatement> Prepared(Database& db, Transaction& tr, const ParsedSql& sql,
-                                                  std::weak_ptr<SqlStatement>& kept) {
+    std::shared_ptr<SqlStatement> Prepared(Database& db, Transaction& tr, const ParsedSql& sql,
+                                           std::weak_ptr<SqlStatement>& kept) {
+        if (sql_->PreparedOn != &db) {
+            sql_->Updating.reset();
+            sql_->Inserting.reset();
+            sql_->PreparedOn = &db;
+        }
         if (std::shared_ptr<SqlStatement> statement = kept.lock())
             return statement;
         std::shared_ptr<SqlStatement> statement = db.Prepare(sql, tr);
