@@ -116,7 +116,7 @@ void GoalReporter::Finalize() {
         double Goal; // 0: no goal, the ratio is only shown
     };
     for (const Ratio& r :
-         {Ratio{"DeclarationSave", "RawInsert300", 2}, Ratio{"Pit5LoadRecalcSave", "RawPit5Save", 1.3},
+         {Ratio{"DeclarationSave", "RawInsert300", 1.3}, Ratio{"Pit5LoadRecalcSave", "RawPit5Save", 1.3},
           Ratio{"DeclarationLoad", "RawDeclarationLoad", 1.5},
           Ratio{"HeaderSave", "HeaderSaveWithoutLists", 1.1}, Ratio{"StartupOffice", "StartupEmpty", 1.3},
           Ratio{"StartupOffice", "StartupQtWindow", 1.5},

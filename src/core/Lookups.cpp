@@ -5,6 +5,7 @@
 #include "LookupQuery.h"
 #include "ValueStore.h"
 
+#include <array>
 #include <initializer_list>
 
 // The smallest or largest id of a client's declarations is taken as Min(PitId + 0) and
@@ -105,10 +106,10 @@ int MaxAttachmentPitId(int mainPitId) {
 
 int FindPitId(int kind, int podatId, int year, int month) {
     // The lowest id of the period: a stable answer when a period holds two declarations.
-    return FirstInt({"SELECT Min(PitId + 0) As PitId", "FROM Pity", "WHERE Symbol=:Symbol",
-                     "AND PodatId=:PodatId", "AND Rok=:Rok", "AND Mies=:Mies"},
-                    {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}},
-                    "PitId");
+    static const QStringList sql = {"SELECT Min(PitId + 0) As PitId", "FROM Pity",    "WHERE Symbol=:Symbol",
+                                    "AND PodatId=:PodatId",           "AND Rok=:Rok", "AND Mies=:Mies"};
+    return FirstInt(
+        sql, {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}}, "PitId");
 }
 
 int LastPitId(int kind, int podatId) {
@@ -121,42 +122,52 @@ int PreviousMonthPitId(int kind, int podatId, int year, int month) {
 
 std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int podatId, int year, int month,
                                                                   const QStringList& names) {
-    std::vector<Param> params = {
-        {"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}};
     // The names asked for, each a parameter of its own; with the declaration's id they make
     // the key of ZMIENNE, so only those rows are read.
     static const char* const nazwy[] = {"Nazwa0", "Nazwa1", "Nazwa2", "Nazwa3"};
-    if (names.isEmpty() || names.size() > qsizetype(std::size(nazwy)))
+    constexpr qsizetype most = qsizetype(std::size(nazwy));
+    if (names.isEmpty() || names.size() > most)
         throw DbError(QStringLiteral("EarlierMonthsNamedValues: %1 names").arg(names.size()));
-    QStringList in;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        params.emplace_back(nazwy[i], FieldValue(names[i]));
-        in << QLatin1Char(':') + QLatin1String(nazwy[i]);
-    }
     // The client's headers of those months are found by PITY_PODATID and each one's named
     // values by the key of ZMIENNE; every declaration of a month comes, with or without
-    // values (the outer join), in id order, and only the month's first one is kept.
-    return RunLookup(
-        {"SELECT p.Mies, p.PitId, z.Nazwa, z.Wart",
-         "FROM Pity p LEFT JOIN Zmienne z ON z.PitId = p.PitId AND z.Nazwa IN (" +
-             in.join(QStringLiteral(", ")) + ")",
-         "WHERE p.Symbol=:Symbol AND p.PodatId=:PodatId AND p.Rok=:Rok", "AND p.Mies >= 1 AND p.Mies < :Mies",
-         "ORDER BY p.Mies, p.PitId"},
-        params, [](Query& q) {
-            std::vector<std::pair<QString, QString>> values;
-            int read = 0, kept = 0; // the month read and its declaration
-            for (q.First(); !q.Eof(); q.Next()) {
-                const int row = q.CurrentIndex();
-                const int mies = q.ValueAt(row, 0).AsInteger(), pitId = q.ValueAt(row, 1).AsInteger();
-                if (mies != read) {
-                    read = mies;
-                    kept = pitId;
-                }
-                if (pitId == kept && !q.ValueAt(row, 2).IsNull())
-                    values.emplace_back(q.ValueAt(row, 2).AsString(), q.ValueAt(row, 3).AsString());
+    // values (the outer join), in id order, and only the month's first one is kept. One
+    // text for each number of names, made once.
+    static const std::array<QStringList, std::size(nazwy)> texts = [] {
+        std::array<QStringList, std::size(nazwy)> made;
+        QStringList in;
+        for (qsizetype n = 1; n <= most; ++n) {
+            in << QLatin1Char(':') + QLatin1String(nazwy[n - 1]);
+            made[std::size_t(n - 1)] = {
+                "SELECT p.Mies, p.PitId, z.Nazwa, z.Wart",
+                "FROM Pity p LEFT JOIN Zmienne z ON z.PitId = p.PitId AND z.Nazwa IN (" +
+                    in.join(QStringLiteral(", ")) + ")",
+                "WHERE p.Symbol=:Symbol AND p.PodatId=:PodatId AND p.Rok=:Rok",
+                "AND p.Mies >= 1 AND p.Mies < :Mies", "ORDER BY p.Mies, p.PitId"};
+        }
+        return made;
+    }();
+    std::vector<Param> params = {
+        {"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        params.emplace_back(nazwy[i], FieldValue(names[i]));
+    return RunLookup(texts[std::size_t(names.size() - 1)], params, [](Query& q) {
+        std::vector<std::pair<QString, QString>> values;
+        int read = 0, kept = 0; // the month read and its declaration
+        for (q.First(); !q.Eof(); q.Next()) {
+            const int row = q.CurrentIndex();
+            const int mies = q.ValueAt(row, 0).AsInteger(), pitId = q.ValueAt(row, 1).AsInteger();
+            if (mies != read) {
+                read = mies;
+                kept = pitId;
             }
-            return values;
-        });
+            if (pitId == kept) {
+                FieldValue nazwa = q.ValueAt(row, 2);
+                if (!nazwa.IsNull())
+                    values.emplace_back(nazwa.AsString(), q.ValueAt(row, 3).AsString());
+            }
+        }
+        return values;
+    });
 }
 
 std::vector<Currency> StoredAmounts(int pitId, std::span<const int> poles) {

@@ -5,8 +5,10 @@
 #include "HeaderListsTable.h"
 #include "platform/SqlStatement.h"
 
-#include <QHash>
+#include <array>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -51,9 +53,9 @@ const QStringList PitPole = {QStringLiteral("PITID"), QStringLiteral("POLE")};
 const QStringList PitPoleNumer = {QStringLiteral("PITID"), QStringLiteral("POLE"), QStringLiteral("NUMER")};
 const QStringList PitNazwa = {QStringLiteral("PITID"), QStringLiteral("NAZWA")};
 
-// The position of the value column among the dataset's fields, found by name once and
-// kept for as long as the field there still has that name.
-int ValueColumn(const Query& query, const QString& column, int& kept) {
+// The position of a column among the dataset's fields, found by name once and kept for as
+// long as the field there still has that name.
+int ColumnAt(const Query& query, const QString& column, int& kept) {
     if (kept < 0 || kept >= query.FieldCount() || query.FieldDefAt(kept).Name != column)
         kept = query.FieldIndex(column);
     if (kept < 0)
@@ -61,18 +63,26 @@ int ValueColumn(const Query& query, const QString& column, int& kept) {
     return kept;
 }
 
+// Where a value table's columns lie among its dataset's fields, kept by each getter and
+// setter: the value column and the key columns, in the order of the key.
+struct Columns {
+    int Value = -1;
+    std::array<int, 3> Keys = {-1, -1, -1};
+};
+
 // The stored value of the row with that key, or null when the table is closed or has none.
 FieldValue Stored(Query& query, const QStringList& keys, const std::vector<FieldValue>& key,
                   const QString& column, int& columnAt) {
     if (!query.Active() || !query.Locate(keys, key))
         return FieldValue();
-    return query.ValueAt(query.CurrentIndex(), ValueColumn(query, column, columnAt));
+    return query.ValueAt(query.CurrentIndex(), ColumnAt(query, column, columnAt));
 }
 
 // Inside a declaration's save a value row is written by a statement of its own, prepared
-// once for the connection: the key is the table's primary key, so an update changes that
-// one row (no savepoint is needed to undo more) and an insert adds it. The open dataset
-// then takes the same change as a row of its own, without writing it again.
+// once for the connection and kept for the table: the key is the table's primary key, so
+// an update changes that one row (no savepoint is needed to undo more) and an insert adds
+// it. The open dataset then takes the same change as a row of its own, without writing it
+// again.
 class SavedRow {
 public:
     SavedRow(Query& query, const QStringList& keys, const QString& column) : query_(query) {
@@ -81,6 +91,7 @@ public:
     }
     bool Direct() const { return sql_ != nullptr; }
     // Writes the row: an insert names the key and then the value, an update the value first.
+    // Every value is bound afresh at each run: nothing of one save stays for the next.
     void Write(bool insert, const std::vector<FieldValue>& key, const FieldValue& value) {
         Database& db = *query_.GetDatabase();
         Transaction& tr = DM->trSave;
@@ -89,12 +100,15 @@ public:
         if (insert) {
             args = key;
             args.push_back(value);
-            db.Prepare(sql_->Insert, tr)->Execute(tr, args);
+            // A row inserted with its primary key is added or the insert fails: the rows
+            // changed are not asked for.
+            Prepared(db, tr, sql_->Insert, sql_->Inserting)->Run(tr, args);
             return;
         }
         args.push_back(value);
         args.insert(args.end(), key.begin(), key.end());
-        if (const std::uint64_t rows = db.Prepare(sql_->Update, tr)->Execute(tr, args); rows != 1)
+        if (const std::uint64_t rows = Prepared(db, tr, sql_->Update, sql_->Updating)->Execute(tr, args);
+            rows != 1)
             throw UpdateFailed(rows); // another user deleted the row meanwhile
     }
     // The dataset's copy of the row, changed without its update object.
@@ -109,39 +123,62 @@ public:
 
 private:
     struct Sql {
+        QString Table;
         ParsedSql Update, Insert;
+        // Their prepared forms, as long as the connection they were prepared on keeps them:
+        // a connection attached again, or another data module's, prepares them anew.
+        Database* PreparedOn = nullptr;
+        std::weak_ptr<SqlStatement> Updating, Inserting;
     };
+    std::shared_ptr<SqlStatement> Prepared(Database& db, Transaction& tr, const ParsedSql& sql,
+                                           std::weak_ptr<SqlStatement>& kept) {
+        if (sql_->PreparedOn != &db) {
+            sql_->Updating.reset();
+            sql_->Inserting.reset();
+            sql_->PreparedOn = &db;
+        }
+        if (std::shared_ptr<SqlStatement> statement = kept.lock())
+            return statement;
+        std::shared_ptr<SqlStatement> statement = db.Prepare(sql, tr);
+        kept = statement;
+        return statement;
+    }
     // The two statements of a value table, made once for its dataset.
-    static const Sql& Statements(const Query& query, const QStringList& keys, const QString& column) {
-        static QHash<QString, Sql> made; // by the dataset's name, its table's
-        if (const auto it = made.constFind(query.Name); it != made.constEnd())
-            return *it;
+    static Sql& Statements(const Query& query, const QStringList& keys, const QString& column) {
+        static std::vector<std::unique_ptr<Sql>> made; // by the dataset's name, its table's
+        for (const std::unique_ptr<Sql>& sql : made)
+            if (sql->Table == query.Name)
+                return *sql;
         const QString table = query.Name.toUpper();
         QStringList where, params;
         for (const QString& k : keys) {
             where << k + QStringLiteral(" = :") + k;
             params << QLatin1Char(':') + k;
         }
-        Sql sql{ParseParams(QStringLiteral("update %1 set %2 = :%2 where %3")
-                                .arg(table, column, where.join(QStringLiteral(" and ")))),
-                ParseParams(QStringLiteral("insert into %1 (%2, %3) values (%4, :%3)")
-                                .arg(table, keys.join(QStringLiteral(", ")), column,
-                                     params.join(QStringLiteral(", "))))};
-        return *made.insert(query.Name, std::move(sql));
+        auto sql = std::make_unique<Sql>();
+        sql->Table = query.Name;
+        sql->Update = ParseParams(QStringLiteral("update %1 set %2 = :%2 where %3")
+                                      .arg(table, column, where.join(QStringLiteral(" and "))));
+        sql->Insert = ParseParams(
+            QStringLiteral("insert into %1 (%2, %3) values (%4, :%3)")
+                .arg(table, keys.join(QStringLiteral(", ")), column, params.join(QStringLiteral(", "))));
+        made.push_back(std::move(sql));
+        return *made.back();
     }
 
     Query& query_;
-    const Sql* sql_ = nullptr;
+    Sql* sql_ = nullptr;
 };
 
 // The one setter: rewrite a differing row, insert a non-empty value, else nothing.
 template <typename Same>
 void Store(Query& query, const QStringList& keys, const std::vector<FieldValue>& key, const QString& column,
-           const FieldValue& value, bool empty, Same&& same) {
+           Columns& at, const FieldValue& value, bool empty, Same&& same) {
     if (!query.Active())
         return;
     const bool found = query.Locate(keys, key);
-    if (found ? same(query.FieldByName(column).Value()) : empty)
+    const int valueAt = ColumnAt(query, column, at.Value);
+    if (found ? same(query.ValueAt(query.CurrentIndex(), valueAt)) : empty)
         return;
     SavedRow saved(query, keys, column);
     std::optional<SavedRow::Unapplied> unapplied;
@@ -154,17 +191,18 @@ void Store(Query& query, const QStringList& keys, const std::vector<FieldValue>&
     } else {
         query.Insert();
         for (qsizetype i = 0; i < keys.size(); ++i)
-            query.FieldByName(keys[i]).SetValue(key[std::size_t(i)]);
+            Field(&query, ColumnAt(query, keys[i], at.Keys[std::size_t(i)])).SetValue(key[std::size_t(i)]);
     }
-    query.FieldByName(column).SetValue(value);
+    Field(&query, valueAt).SetValue(value);
     query.Post();
 }
 
 // The text as its column keeps it, so that a text longer than the column compares equal
 // to what was stored and is not written again on every save.
-QString FitColumn(Query& query, const QString& column, const QString& text) {
-    const int index = query.FieldIndex(column);
-    const int size = index < 0 ? 0 : query.FieldDefAt(index).Size;
+QString FitColumn(Query& query, const QString& column, int& columnAt, const QString& text) {
+    if (!query.Active())
+        return text;
+    const int size = query.FieldDefAt(ColumnAt(query, column, columnAt)).Size;
     return size > 0 && text.size() > size ? text.left(size) : text;
 }
 
@@ -314,39 +352,46 @@ QString GetZmienna(int pitId, const QString& nazwa) {
 }
 
 void SetLiczba(int pitId, int pole, int value) {
-    Store(DM->qLiczby, PitPole, {pitId, pole}, QStringLiteral("LICZBA"), value, value == 0,
+    static Columns at;
+    Store(DM->qLiczby, PitPole, {pitId, pole}, QStringLiteral("LICZBA"), at, value, value == 0,
           [&](const FieldValue& s) { return !s.IsNull() && s.AsInt64() == value; });
 }
 
 void SetKwota(int pitId, int pole, Currency value) {
-    Store(DM->qKwoty, PitPole, {pitId, pole}, QStringLiteral("KWOTA"), value, value.IsZero(),
+    static Columns at;
+    Store(DM->qKwoty, PitPole, {pitId, pole}, QStringLiteral("KWOTA"), at, value, value.IsZero(),
           [&](const FieldValue& s) { return !s.IsNull() && s.AsCurrency() == value; });
 }
 
 void SetTekst(int pitId, int pole, const QString& text) {
-    const QString value = FitColumn(DM->qTeksty, QStringLiteral("TEKST"), text);
-    Store(DM->qTeksty, PitPole, {pitId, pole}, QStringLiteral("TEKST"), value, value.isEmpty(),
+    static Columns at;
+    const QString value = FitColumn(DM->qTeksty, QStringLiteral("TEKST"), at.Value, text);
+    Store(DM->qTeksty, PitPole, {pitId, pole}, QStringLiteral("TEKST"), at, value, value.isEmpty(),
           [&](const FieldValue& s) { return !s.IsNull() && s.AsString() == value; });
 }
 
 void SetOpis(int pitId, int pole, const QString& value) {
-    Store(DM->qOpisy, PitPole, {pitId, pole}, QStringLiteral("OPIS"), value, value.isEmpty(),
+    static Columns at;
+    Store(DM->qOpisy, PitPole, {pitId, pole}, QStringLiteral("OPIS"), at, value, value.isEmpty(),
           [&](const FieldValue& s) { return !s.IsNull() && s.AsString() == value; });
 }
 
 void SetData(int pitId, int pole, const QDate& value) {
-    Store(DM->qDaty, PitPole, {pitId, pole}, QStringLiteral("DATA"), value, !value.isValid(),
+    static Columns at;
+    Store(DM->qDaty, PitPole, {pitId, pole}, QStringLiteral("DATA"), at, value, !value.isValid(),
           [&](const FieldValue& s) { return s.AsDate() == value; });
 }
 
 void SetLogiczne(int pitId, int pole, int numer, bool value) {
+    static Columns at;
     const QString tn = BoolToTN(value);
-    Store(DM->qLogiczne, PitPoleNumer, {pitId, pole, numer}, QStringLiteral("ZAZNACZ"), tn, !value,
+    Store(DM->qLogiczne, PitPoleNumer, {pitId, pole, numer}, QStringLiteral("ZAZNACZ"), at, tn, !value,
           [&](const FieldValue& s) { return s.AsString() == tn; });
 }
 
 void SetZmienna(int pitId, const QString& nazwa, const QString& text) {
-    const QString value = FitColumn(DM->Zmienne, QStringLiteral("WART"), text);
-    Store(DM->Zmienne, PitNazwa, {pitId, nazwa}, QStringLiteral("WART"), value, value.isEmpty(),
+    static Columns at;
+    const QString value = FitColumn(DM->Zmienne, QStringLiteral("WART"), at.Value, text);
+    Store(DM->Zmienne, PitNazwa, {pitId, nazwa}, QStringLiteral("WART"), at, value, value.isEmpty(),
           [&](const FieldValue& s) { return !s.IsNull() && s.AsString() == value; });
 }

@@ -51,12 +51,25 @@ void Query::AddSQL(const QString& line) {
     parsed_.reset();
 }
 
+const ParsedSql& Query::Parsed() {
+    if (parsed_)
+        return *parsed_;
+    constexpr std::size_t kept = 32;
+    for (const auto& [lines, parsed] : parses_)
+        if (lines == sql_) {
+            parsed_ = parsed;
+            return *parsed_;
+        }
+    parsed_ = std::make_shared<const ParsedSql>(ParseParams(sql_.join(u'\n')));
+    if (parses_.size() >= kept)
+        parses_.erase(parses_.begin());
+    parses_.emplace_back(sql_, parsed_);
+    return *parsed_;
+}
+
 const QStringList& Query::ParamNames() {
-    if (!paramNames_) {
-        if (!parsed_)
-            parsed_ = ParseParams(sql_.join(u'\n'));
-        paramNames_ = parsed_->ParamNames;
-    }
+    if (!paramNames_)
+        paramNames_ = Parsed().ParamNames;
     return *paramNames_;
 }
 
@@ -97,9 +110,7 @@ void Query::PrepareRun() {
 }
 
 std::shared_ptr<SqlStatement> Query::Prepared() {
-    if (!parsed_)
-        parsed_ = ParseParams(sql_.join(u'\n'));
-    return database_->Prepare(*parsed_, *transaction_);
+    return database_->Prepare(Parsed(), *transaction_);
 }
 
 std::shared_ptr<SqlStatement> Query::PreparedToOpen() {

@@ -67,7 +67,12 @@ protected:
     QStringList sql_;
     std::vector<std::pair<QString, FieldValue>> params_;
     std::optional<QStringList> paramNames_;
-    std::optional<ParsedSql> parsed_; // the text as sent, kept until the SQL changes
+    // The text as sent, kept until the SQL changes.
+    const ParsedSql& Parsed();
+    std::shared_ptr<const ParsedSql> parsed_;
+    // The texts parsed before, the latest last: a query asked a few questions in turn (the
+    // look-ups asked on the data module's general query) parses each of them once.
+    std::vector<std::pair<QStringList, std::shared_ptr<const ParsedSql>>> parses_;
     std::uint64_t rowsAffected_ = 0;
     std::unique_ptr<SqlCursor> cursor_; // open while rows remain to be read
 };

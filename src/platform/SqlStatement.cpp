@@ -479,18 +479,29 @@ void SqlCursor::Release() noexcept {
     statement_->cursorOpen_ = false;
 }
 
-std::uint64_t SqlStatement::Execute(Transaction& transaction, const std::vector<FieldValue>& args,
-                                    Row* output) {
+void SqlStatement::ExecuteInto(Transaction& transaction, const std::vector<FieldValue>& args,
+                               std::vector<unsigned char>& out) {
     std::vector<unsigned char> in = BindInput(transaction, args);
-    std::vector<unsigned char> out(outLength_);
+    out.resize(outLength_);
     ITransaction* handle = transaction.Handle();
     transaction.MarkWritten();
     BoundedCheck(Watched(transaction), "zapis danych", [&](ThrowStatusWrapper* st) {
         statement_->execute(st, handle, input_, in.data(), output_, out.data());
         return 0;
     });
+}
+
+std::uint64_t SqlStatement::Execute(Transaction& transaction, const std::vector<FieldValue>& args,
+                                    Row* output) {
+    std::vector<unsigned char> out;
+    ExecuteInto(transaction, args, out);
     if (output && !columns_.empty())
         *output = ReadRow(transaction, out.data());
     return BoundedCheck(Watched(transaction), "zapis danych",
                         [&](ThrowStatusWrapper* st) { return statement_->getAffectedRecords(st); });
+}
+
+void SqlStatement::Run(Transaction& transaction, const std::vector<FieldValue>& args) {
+    std::vector<unsigned char> out;
+    ExecuteInto(transaction, args, out);
 }

@@ -62,11 +62,18 @@ public:
     // executed procedure) land in *output when given.
     std::uint64_t Execute(Transaction& transaction, const std::vector<FieldValue>& args,
                           Row* output = nullptr);
+    // Runs a statement that changes its one row or fails as a whole (an insert of values),
+    // without asking the database how many rows it changed: that question costs a call of
+    // its own, as much as a sizeable part of the insert.
+    void Run(Transaction& transaction, const std::vector<FieldValue>& args);
 
 private:
     friend class SqlCursor;
     std::vector<unsigned char> BindInput(Transaction& transaction, const std::vector<FieldValue>& args);
     Row ReadRow(Transaction& transaction, const unsigned char* buffer);
+    // Runs the statement with `args`; output values land in `out`.
+    void ExecuteInto(Transaction& transaction, const std::vector<FieldValue>& args,
+                     std::vector<unsigned char>& out);
 
     // Where each value lies in the message buffers, read once from the metadata.
     struct Slot {

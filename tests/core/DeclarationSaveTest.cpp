@@ -182,4 +182,41 @@ TEST_F(DeclarationSaveTest, ANewDeclarationsTablesOpenedAgainInTheSaveHoldWhatIt
     CloseKwoty();
 }
 
+// The value rows of a save are written by statements kept from one save to the next: a later
+// save writes its own values only, and a second data module, on a connection of its own,
+// writes through statements of its own connection, as does the first one after it.
+TEST_F(DeclarationSaveTest, KeptStatementsWriteEachSaveOwnValuesOnItsOwnConnection) {
+    const int full = NewPitId();
+    {
+        TDM::Save save(*DM);
+        Write(full, true, QStringLiteral("pełna"));
+        save.Commit();
+    }
+    TDM* first = DM;
+    TDM second;
+    second.Connect(DatabasePath(), QStringLiteral("SYSDBA"), QString());
+    const auto saveOne = [](int pitId, Currency amount) {
+        TDM::Save save(*DM);
+        OpenKwoty(pitId);
+        SetKwota(pitId, 11, amount);
+        CloseKwoty();
+        save.Commit();
+    };
+    const int one = NewPitId();
+    saveOne(one, 7.50_zl);
+    DM = &second;
+    const int other = NewPitId();
+    saveOne(other, 8.25_zl);
+    DM = first;
+    const int again = NewPitId();
+    saveOne(again, 9.00_zl);
+    for (const auto& [pitId, amount] :
+         {std::pair{one, 7.50_zl}, std::pair{other, 8.25_zl}, std::pair{again, 9.00_zl}}) {
+        OpenKwoty(pitId);
+        EXPECT_EQ(DM->qKwoty.RecordCount(), 1) << pitId;
+        EXPECT_EQ(GetKwota(pitId, 11), amount) << pitId;
+        CloseKwoty();
+    }
+}
+
 } // namespace
