@@ -22,7 +22,7 @@ Cell Lbl(int pole) {
 }
 
 // The cells captioned from the edition's sheet.
-const SheetCells<R> Sheet{Pit4_15ScreenCaptions, Pit4_15Headings, Pit4Texts};
+const SheetCells<R> Sheet{Pit4_15ScreenCaptions, Pit4_15Headings, Pit4_15Texts};
 
 void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.identification"), Utf8("TabDaneIdent"));
