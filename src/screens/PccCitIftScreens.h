@@ -13,10 +13,6 @@
 #include "screens/ift/Ift1Screen.h"
 #include "screens/pcc/Pcc1Screen.h"
 #include "screens/pcc/Pcc2Screen.h"
-#include "sheets/cit/FCit2Captions.h"
-#include "sheets/ift/FIft1Captions.h"
-#include "sheets/pcc/FPcc1Captions.h"
-#include "sheets/pcc/FPcc2Captions.h"
 #endif
 
 using TCit2_16Frm = Cit2Screen<TCit2, Cit2_16Sheet>;

@@ -177,6 +177,7 @@ inline constexpr const char* DataWypelnienia = "Data wypełnienia deklaracji";
 inline constexpr const char* UwagiUrzedu = "Uwagi urzędu skarbowego";
 inline constexpr const char* IdentyfikatorPrzyjmujacego = "Identyfikator przyjmującego formularz";
 inline constexpr const char* PodpisPrzyjmujacego = "Podpis przyjmującego formularz";
+inline constexpr const char* DaneIdentyfikacyjne = "Dane identyfikacyjne"; // the screens' tab of the filer
 } // namespace common
 
 // The office's three frames from position `first`, as the forms that have them word them:

@@ -7,6 +7,7 @@
 #include "NipBlocks.h"
 #include "NipMain.h"
 #include "NipPerson.h"
+#include "sheets/nip/FNip1Captions.h"
 
 class TNip1 : public TNipMain<TNip1>, public nip::PersonIdentification, public nip::ValueSlots<80> {
 public:
@@ -51,7 +52,7 @@ public:
         .Stride = 4,
         .Count = 4,
         .Slots = {nip::TextAt(0), nip::TextAt(1), nip::TextAt(2), nip::SingleBoxAt(3)}};
-    static constexpr const char* Wersja = "3";
+    static constexpr const char* Wersja = Nip1Sheet.Version;
     static constexpr bool Firma = false;
     static FieldTable<TNip1> Fields();
     static const nip::Layout<TNip1>& Layout();

@@ -6,6 +6,7 @@
 
 #include "NipAttachment.h"
 #include "NipBlocks.h"
+#include "sheets/nip/FNip1ACaptions.h"
 
 class TNip1A : public TNipAttachment<TNip1A>, public nip::ValueSlots<33> {
 public:
@@ -25,7 +26,7 @@ public:
                                                   .Slots = {nip::BoxesAt(0, 3), nip::TextAt(1),
                                                             nip::TextAt(2), nip::DateAt(3), nip::TextAt(4),
                                                             nip::TextAt(5), nip::TextAt(6)}};
-    static constexpr const char* Wersja = "3";
+    static constexpr const char* Wersja = Nip1ASheet.Version;
     static constexpr bool Firma = false;
     static FieldTable<TNip1A> Fields();
     static const nip::Layout<TNip1A>& Layout();

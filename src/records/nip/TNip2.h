@@ -7,6 +7,7 @@
 #include "NipBlocks.h"
 #include "NipCompany.h"
 #include "NipMain.h"
+#include "sheets/nip/FNip2Captions.h"
 
 class TNip2 : public TNipMain<TNip2>, public nip::CompanyIdentification, public nip::ValueSlots<57> {
 public:
@@ -56,7 +57,7 @@ public:
         .Stride = 4,
         .Count = 3,
         .Slots = {nip::TextAt(0), nip::TextAt(1), nip::TextAt(2), nip::SingleBoxAt(3)}};
-    static constexpr const char* Wersja = "3";
+    static constexpr const char* Wersja = Nip2Sheet.Version;
     static constexpr bool Firma = true;
     static FieldTable<TNip2> Fields();
     static const nip::Layout<TNip2>& Layout();

@@ -5,6 +5,7 @@
 // verification text that asks only whether positions are filled.
 
 #include "TNip2A_4.h"
+#include "sheets/nip/FNip2ACaptions.h"
 
 class TNip2A : public TNipAttachment<TNip2A>, public nip::ParentUnit, public nip::ValueSlots<72> {
 public:
@@ -21,7 +22,7 @@ public:
         .Stride = 17,
         .Count = 4,
         .Slots = nip::Concat(std::array{nip::BoxesAt(0, 3)}, nip::TextsAt<1, 16>())};
-    static constexpr const char* Wersja = "3";
+    static constexpr const char* Wersja = Nip2ASheet.Version;
     static constexpr bool Firma = true;
     static FieldTable<TNip2A> Fields();
     static const nip::Layout<TNip2A>& Layout();

@@ -6,6 +6,7 @@
 
 #include "NipAttachment.h"
 #include "NipBlocks.h"
+#include "sheets/nip/FNip2A_4Captions.h"
 
 namespace nip {
 
@@ -49,7 +50,7 @@ public:
         .Stride = 15,
         .Count = 4,
         .Slots = nip::Concat(std::array{nip::BoxesAt(0, 3)}, nip::TextsAt<1, 14>())};
-    static constexpr const char* Wersja = "4";
+    static constexpr const char* Wersja = Nip2A_4Sheet.Version;
     static constexpr bool Firma = true;
     static FieldTable<TNip2A_4> Fields();
     static const nip::Layout<TNip2A_4>& Layout();

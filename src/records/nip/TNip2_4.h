@@ -7,6 +7,7 @@
 
 #include "NipCompany.h"
 #include "NipMain.h"
+#include "sheets/nip/FNip2_4Captions.h"
 
 class TNip2_4 : public TNipMain<TNip2_4>, public nip::CompanyIdentification {
 public:
@@ -59,7 +60,7 @@ public:
     FieldStatus P1Status, P11Status, P48Status, P49Status, P53Status, P57Status, P94Status, P116Status,
         P120Status;
 
-    static constexpr const char* Wersja = "4";
+    static constexpr const char* Wersja = Nip2_4Sheet.Version;
     static constexpr bool Firma = true;
     static FieldTable<TNip2_4> Fields();
     static const nip::Layout<TNip2_4>& Layout();

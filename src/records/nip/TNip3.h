@@ -6,6 +6,7 @@
 
 #include "NipMain.h"
 #include "NipPerson.h"
+#include "sheets/nip/FNip3Captions.h"
 
 class TNip3 : public TNipMain<TNip3>, public nip::PersonIdentification {
 public:
@@ -37,7 +38,7 @@ public:
     QString P68;     // the body that forwards the form
     QStringList P69; // its name
 
-    static constexpr const char* Wersja = "3";
+    static constexpr const char* Wersja = Nip3Sheet.Version;
     static constexpr bool Firma = false;
     static FieldTable<TNip3> Fields();
     static const nip::Layout<TNip3>& Layout();

@@ -7,6 +7,7 @@
 
 #include "NipMain.h"
 #include "NipPerson.h"
+#include "sheets/nip/FNip3_4Captions.h"
 
 class TNip3_4 : public TNipMain<TNip3_4>,
                 public nip::PersonIdentification,
@@ -26,7 +27,7 @@ public:
     TBlad Blad;
     FieldStatus P1Status, P8Status, P56Status, P63Status, P67Status;
 
-    static constexpr const char* Wersja = "4";
+    static constexpr const char* Wersja = Nip3_4Sheet.Version;
     static constexpr bool Firma = false;
     static FieldTable<TNip3_4> Fields();
     static const nip::Layout<TNip3_4>& Layout();

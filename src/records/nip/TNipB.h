@@ -6,6 +6,7 @@
 
 #include "NipAttachment.h"
 #include "NipSheet.h"
+#include "sheets/nip/FNipBCaptions.h"
 
 class TNipB : public TNipAttachment<TNipB>, public nip::KindSheetHeader, public nip::ValueSlots<80> {
 public:
@@ -18,7 +19,7 @@ public:
     QString P81, P82; // the signer
     QDate P83;
 
-    static constexpr const char* Wersja = "3";
+    static constexpr const char* Wersja = NipBSheet.Version;
     static constexpr bool Firma = true;
     static FieldTable<TNipB> Fields();
     static const nip::Layout<TNipB>& Layout();

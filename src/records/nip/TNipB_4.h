@@ -7,6 +7,7 @@
 
 #include "NipAttachment.h"
 #include "NipSheet.h"
+#include "sheets/nip/FNipB_4Captions.h"
 
 class TNipB_4 : public TNipAttachment<TNipB_4>, public nip::NameSheetHeader, public nip::ValueSlots<53> {
 public:
@@ -21,7 +22,7 @@ public:
     FieldStatus P1Status, P7Status, P12Status, P17Status, P22Status, P27Status, P32Status, P37Status,
         P42Status, P47Status, P52Status;
 
-    static constexpr const char* Wersja = "4";
+    static constexpr const char* Wersja = NipB_4Sheet.Version;
     static constexpr bool Firma = true;
     static FieldTable<TNipB_4> Fields();
     static const nip::Layout<TNipB_4>& Layout();

@@ -6,6 +6,7 @@
 
 #include "NipAttachment.h"
 #include "NipSheet.h"
+#include "sheets/nip/FNipCCaptions.h"
 
 class TNipC : public TNipAttachment<TNipC>,
               public nip::KindSheetHeader,
@@ -19,7 +20,7 @@ public:
     QString P109, P110; // the signer
     QDate P111;
 
-    static constexpr const char* Wersja = "3";
+    static constexpr const char* Wersja = NipCSheet.Version;
     static constexpr bool Firma = true;
     static FieldTable<TNipC> Fields();
     static const nip::Layout<TNipC>& Layout();

@@ -6,6 +6,7 @@
 
 #include "NipAttachment.h"
 #include "NipSheet.h"
+#include "sheets/nip/FNipC_4Captions.h"
 
 class TNipC_4 : public TNipAttachment<TNipC_4>,
                 public nip::NameSheetHeader,
@@ -21,7 +22,7 @@ public:
     TBlad Blad;
     FieldStatus P1Status;
 
-    static constexpr const char* Wersja = "4";
+    static constexpr const char* Wersja = NipC_4Sheet.Version;
     static constexpr bool Firma = true;
     static FieldTable<TNipC_4> Fields();
     static const nip::Layout<TNipC_4>& Layout();

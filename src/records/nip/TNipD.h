@@ -6,6 +6,7 @@
 
 #include "NipAttachment.h"
 #include "NipPartners.h"
+#include "sheets/nip/FNipDCaptions.h"
 
 class TNipD : public TNipAttachment<TNipD>, public nip::ValueSlots<61>, public nip::PartnerTests<TNipD> {
 public:
@@ -19,7 +20,7 @@ public:
     QString P62, P63; // the signer
     QDate P64;
 
-    static constexpr const char* Wersja = "3";
+    static constexpr const char* Wersja = NipDSheet.Version;
     static constexpr bool Firma = true;
     static FieldTable<TNipD> Fields();
     static const nip::Layout<TNipD>& Layout();

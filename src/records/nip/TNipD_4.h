@@ -6,6 +6,7 @@
 
 #include "NipAttachment.h"
 #include "NipPartners.h"
+#include "sheets/nip/FNipD_4Captions.h"
 
 class TNipD_4 : public TNipAttachment<TNipD_4>,
                 public nip::ValueSlots<55>,
@@ -23,7 +24,7 @@ public:
     TBlad Blad;
     FieldStatus P1Status, P4Status, P10Status, P27Status, P44Status;
 
-    static constexpr const char* Wersja = "4";
+    static constexpr const char* Wersja = NipD_4Sheet.Version;
     static constexpr bool Firma = true;
     static FieldTable<TNipD_4> Fields();
     static const nip::Layout<TNipD_4>& Layout();

@@ -8,7 +8,7 @@
 class TPcc1 : public Pcc1Form<TPcc1> {
 public:
     static constexpr const PccSheet& Sheet = Pcc1_3Sheet; // the amounts it takes in whole zloty
-    static constexpr const char* Wersja = "3";
+    static constexpr const char* Wersja = Sheet.Version;
 
     static FieldTable<TPcc1> Fields();
 };

@@ -7,13 +7,14 @@
 
 #include "core/Kinds.h"
 #include "records/RecordEngine.h"
+#include "sheets/pit/FPit11Captions.h"
 
 #include <QDate>
 #include <QStringList>
 
 class TPit11 : public TDeklaracja, public AmountSlots<34, 78> {
 public:
-    static constexpr const char* Wersja = "12";
+    static constexpr const char* Wersja = Pit11_12Sheet.Version;
     static constexpr bool Periodic = false;
     static constexpr std::array<ValueKind, 4> Tables = {ValueKind::Logiczne, ValueKind::Kwota,
                                                         ValueKind::Tekst, ValueKind::Data};

@@ -7,13 +7,14 @@
 
 #include "core/Kinds.h"
 #include "records/RecordEngine.h"
+#include "sheets/pit/FPit13Captions.h"
 
 #include <QDate>
 #include <QStringList>
 
 class TPit13 : public TDeklaracja, public AmountSlots<20, 42> {
 public:
-    static constexpr const char* Wersja = "10";
+    static constexpr const char* Wersja = Pit13_10Sheet.Version;
     static constexpr std::array<ValueKind, 2> Tables = {ValueKind::Kwota, ValueKind::Opis};
 
     TPit13() : TDeklaracja(::Kind::Pit13) {}

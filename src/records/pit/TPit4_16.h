@@ -4,10 +4,11 @@
 // unknown-position warnings.
 
 #include "records/pit/Pit4Form.h"
+#include "sheets/pit/FPit4_16Captions.h"
 
 class TPit4_16 : public Pit4Form<TPit4_16> {
 public:
-    static constexpr const char* Wersja = "16";
+    static constexpr const char* Wersja = Pit4_16Sheet.Version;
     static constexpr Pit4Edition Edition{};
 
     static FieldTable<TPit4_16> Fields();

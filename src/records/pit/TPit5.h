@@ -8,13 +8,14 @@
 #include "core/Messages.h"
 #include "records/RecordEngine.h"
 #include "records/pit/Pit5Common.h"
+#include "sheets/pit/FPit5_13Captions.h"
 
 #include <QDate>
 #include <QStringList>
 
 class TPit5 : public Pit5Common<TPit5>, public AmountSlots<19, 129> {
 public:
-    static constexpr const char* Wersja = "13";
+    static constexpr const char* Wersja = Pit5_13Sheet.Version;
     static constexpr const char* SetRoutine = "SetField";
     static constexpr Pit5Layout Layout = Pit5Layout13;
 

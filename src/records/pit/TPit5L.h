@@ -6,10 +6,11 @@
 
 #include "records/pit/Pit5LForm.h"
 #include "records/pit/TPit5L_2.h"
+#include "sheets/pit/FPit5L_1Captions.h"
 
 class TPit5L : public Pit5LForm<TPit5L> {
 public:
-    static constexpr const char* Wersja = "1";
+    static constexpr const char* Wersja = Pit5L_1Sheet.Version;
     static constexpr Pit5LEdition Edition = TPit5L_2::Edition;
     static constexpr auto Tables = TPit5L_3::Tables;
 

@@ -6,10 +6,11 @@
 
 #include "records/pit/Pit5LForm.h"
 #include "records/pit/TPit5L_3.h"
+#include "sheets/pit/FPit5L_2Captions.h"
 
 class TPit5L_2 : public Pit5LForm<TPit5L_2> {
 public:
-    static constexpr const char* Wersja = "2";
+    static constexpr const char* Wersja = Pit5L_2Sheet.Version;
     static constexpr Pit5LEdition Edition{
         .EarlierEntered = false, .AdvanceRound = 1, .JanuaryPrefillMonth = 12};
     static constexpr auto Tables = TPit5L_3::Tables;

@@ -5,10 +5,11 @@
 // the previous month.
 
 #include "records/pit/Pit5Form15.h"
+#include "sheets/pit/FPit5_14Captions.h"
 
 class TPit5_14 : public Pit5Form15<TPit5_14> {
 public:
-    static constexpr const char* Wersja = "14";
+    static constexpr const char* Wersja = Pit5_14Sheet.Version;
     static constexpr const char* SetRoutine = "SetPole";
     static constexpr Pit5Layout Layout = Pit5Layout14;
 

@@ -5,10 +5,11 @@
 // special economic zones) or rental income (part M, two rows), taxed by the scale.
 
 #include "records/pit/Pit5Form15.h"
+#include "sheets/pit/FPit5_15Captions.h"
 
 class TPit5_15 : public Pit5Form15<TPit5_15> {
 public:
-    static constexpr const char* Wersja = "15";
+    static constexpr const char* Wersja = Pit5_15Sheet.Version;
     static constexpr const char* SetRoutine = "SetField";
     static constexpr Pit5Layout Layout = Pit5Layout15;
 

@@ -10,6 +10,7 @@
 
 #include "core/Kinds.h"
 #include "records/RecordEngine.h"
+#include "sheets/pit/FPit8ACaptions.h"
 
 #include <QDate>
 #include <QStringList>
@@ -29,7 +30,7 @@ inline constexpr Pit8ARow Pit8ARows[] = {{19, 0, 10, 20}, {21, 0, 10, 22}, {23, 
 
 class TPit8A : public TDeklaracja, public AmountSlots<19, 53> {
 public:
-    static constexpr const char* Wersja = "11";
+    static constexpr const char* Wersja = Pit8A_11Sheet.Version;
     static constexpr std::array<ValueKind, 2> Tables = {ValueKind::Kwota, ValueKind::Logiczne};
 
     TPit8A() : TDeklaracja(::Kind::Pit8A) {}

@@ -7,6 +7,7 @@
 
 #include "records/RecordEngine.h"
 #include "records/RecordMembers.h"
+#include "sheets/vat/FVatRUECaptions.h"
 
 class TVatRUE : public TDeklaracja, public RecordMembers<TVatRUE> {
 public:
@@ -23,7 +24,7 @@ public:
     QDate P7;                                                    // date of the last transaction
     bool P8_1 = false, P8_2 = false;                             // deposit lodged: yes / no
 
-    static constexpr const char* Wersja = "1";
+    static constexpr const char* Wersja = VatRUE_1Sheet.Version;
     static constexpr bool Periodic = false;
     static constexpr bool ChecksClient = false; // the client comes from the main notice
     static constexpr std::array<ValueKind, 2> Tables = {ValueKind::Logiczne, ValueKind::Data};

@@ -6,6 +6,7 @@
 
 #include "records/RecordEngine.h"
 #include "records/RecordMembers.h"
+#include "sheets/vat/FVatZ_4Captions.h"
 
 class TVatZ_4 : public TDeklaracja, public RecordMembers<TVatZ_4> {
 public:
@@ -27,7 +28,7 @@ public:
     QString P24, P25;            // first name and surname of the person signing
     QDate P26;                   // date of filling
 
-    static constexpr const char* Wersja = "4";
+    static constexpr const char* Wersja = VatZ_4Sheet.Version;
     static constexpr bool Periodic = false;
     static constexpr std::array<ValueKind, 3> Tables = {ValueKind::Logiczne, ValueKind::Tekst,
                                                         ValueKind::Data};

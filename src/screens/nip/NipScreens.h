@@ -37,21 +37,6 @@
 #include "records/nip/TNipC_4.h"
 #include "records/nip/TNipD.h"
 #include "records/nip/TNipD_4.h"
-#include "sheets/nip/FNip1ACaptions.h"
-#include "sheets/nip/FNip1Captions.h"
-#include "sheets/nip/FNip1_4Captions.h"
-#include "sheets/nip/FNip2ACaptions.h"
-#include "sheets/nip/FNip2A_4Captions.h"
-#include "sheets/nip/FNip2Captions.h"
-#include "sheets/nip/FNip2_4Captions.h"
-#include "sheets/nip/FNip3Captions.h"
-#include "sheets/nip/FNip3_4Captions.h"
-#include "sheets/nip/FNipBCaptions.h"
-#include "sheets/nip/FNipB_4Captions.h"
-#include "sheets/nip/FNipCCaptions.h"
-#include "sheets/nip/FNipC_4Captions.h"
-#include "sheets/nip/FNipDCaptions.h"
-#include "sheets/nip/FNipD_4Captions.h"
 #endif
 
 using TNip1_3Frm = Nip1_3Screen<TNip1, Nip1Sheet>;

@@ -11,7 +11,7 @@ template <class R, const PccSheet& Sheet> struct Pcc2Screens {
 
     using C = ScreenCells<R>;
 
-    static inline const SheetCells<R> S{Sheet.Form.OnScreen, Sheet.Form.Headings};
+    static inline const SheetCells<R> S{Sheet.Form.OnScreen, Sheet.Form.Headings, Sheet.Form.Texts};
 
     static constexpr std::array<QString R::*, 9> AddressPlatnika = {
         &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17, &R::P18, &R::P19};
@@ -22,7 +22,7 @@ template <class R, const PccSheet& Sheet> struct Pcc2Screens {
 
     static void Platnik(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("A. - B."), QStringLiteral("TabMain"));
-        page.Add(QStringLiteral("Okres"), SectionStyle::Group)
+        page.Add(S.Fixed("period"), SectionStyle::Group)
             .Row({S.Date(4, &R::P4).Named(QStringLiteral("FOdDnia")).Span(4),
                   S.Date(5, &R::P5).Named(QStringLiteral("FDoDnia")).Span(4)});
         page.Add(S.Heading("A."), SectionStyle::Group)

@@ -268,7 +268,7 @@ void NewerHead(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, const
 // and date of birth, and the address, captioned and headed from the sheet.
 template <class R> void OlderTaxpayerPage(ScreenDescription<R>& s, const SheetCells<R>& sheet) {
     using C = ScreenCells<R>;
-    ScreenPageDescription<R>& page = s.AddPage(Utf8("Dane podatnika"), Utf8("TabMain"));
+    ScreenPageDescription<R>& page = s.AddPage(sheet.Fixed("tab.taxpayer"), Utf8("TabMain"));
     page.Add(sheet.Heading("A."), SectionStyle::Group)
         .Row({sheet.Text(5, &R::P5).Named(Utf8("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(sheet.Heading("B."), SectionStyle::Group);

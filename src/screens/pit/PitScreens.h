@@ -21,13 +21,6 @@
 #include "records/pit/TPit8A.h"
 #include "screens/pit/Pit5LScreen.h"
 #include "screens/pit/Pit5Screen.h"
-#include "sheets/pit/FPit11Captions.h"
-#include "sheets/pit/FPit13Captions.h"
-#include "sheets/pit/FPit4_17Captions.h"
-#include "sheets/pit/FPit5L_2Captions.h"
-#include "sheets/pit/FPit5_13Captions.h"
-#include "sheets/pit/FPit5_14Captions.h"
-#include "sheets/pit/FPit8ACaptions.h"
 #endif
 
 // PIT-4 of edition 15 (the years up to 2004): a fixed dialog, a tab per group of the form's

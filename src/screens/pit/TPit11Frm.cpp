@@ -41,14 +41,14 @@ void Income(SectionDescription<R>& e, const IncomeRow& row) {
 }
 
 void DanePlatnika(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(Utf8("Dane płatnika"), Utf8("TabMain"));
+    ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.payer"), Utf8("TabMain"));
     page.Add(Sheet.Fixed("period"), SectionStyle::Group)
         .Row({Sheet.Date(4, &R::P4).Span(3), Sheet.Date(5, &R::P5).Span(3)});
     AddPayer(page, Sheet, Sheet.Text(6, &R::P6));
 }
 
 void DanePodatnika(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(Utf8("Dane podatnika"), Utf8("TabSheet1"));
+    ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.taxpayer"), Utf8("TabSheet1"));
     page.Add(PartC("C.1."), SectionStyle::Group)
         .Row({Sheet.Text(19, &R::P19).Masked(Utf8("999-999-99-99;1;_")).MaxLen(13).Span(3),
               Sheet.Text(20, &R::P20).Named(Utf8("FNazwisko")).Span(4),
@@ -73,11 +73,11 @@ void DanePodatnika(ScreenDescription<R>& s) {
 
 void Dochody(ScreenDescription<R>& s) {
     SectionDescription<R>& e1 =
-        s.AddPage(Utf8("Dochody podatnika"), Utf8("TabSheet2")).Add(Sheet.Heading("E."));
+        s.AddPage(Sheet.Fixed("tab.income"), Utf8("TabSheet2")).Add(Sheet.Heading("E."));
     ColumnHeads(e1);
     for (std::size_t i = 0; i < 7; ++i)
         Income(e1, Rows[i]);
-    SectionDescription<R>& e2 = s.AddPage(Utf8("Dochody podatnika cd."), Utf8("TabSheet3"))
+    SectionDescription<R>& e2 = s.AddPage(Sheet.Fixed("tab.income.continued"), Utf8("TabSheet3"))
                                     .Add(Sheet.Heading("E.") + Sheet.Fixed("continued"));
     ColumnHeads(e2);
     for (std::size_t i = 7; i < std::size(Rows); ++i)
@@ -87,7 +87,7 @@ void Dochody(ScreenDescription<R>& s) {
 }
 
 void ZwolnioneIOswiadczenie(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(Utf8("Przychody zwolnione i oświadczenie"), Utf8("TabSheet4"));
+    ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.exempt"), Utf8("TabSheet4"));
     SectionDescription<R>& f = page.Add(Sheet.Heading("F."), SectionStyle::Group);
     for (int pole : {77, 78})
         f.Row({C::Note(Sheet(pole)).Span(10), Amt(pole).Span(2)});

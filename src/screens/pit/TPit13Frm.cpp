@@ -17,7 +17,7 @@ std::vector<Cell> Line(Cell box) {
 }
 
 void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(Utf8("Dane identyfikacyjne"), Utf8("TabMain"));
+    ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.identification"), Utf8("TabMain"));
     page.Add(Sheet.Heading("A."), SectionStyle::Group)
         .Row({Sheet.Text(6, &R::P6).Named(Utf8("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(Sheet.Heading("B."), SectionStyle::Group);
@@ -32,7 +32,7 @@ void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
 }
 
 void DochodyZaliczka(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(Utf8("Dochody, zaliczka"), Utf8("TabSheet1"));
+    ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.income"), Utf8("TabSheet1"));
     SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
     c.Row({C::Note(Sheet.Fixed("C.sources")).Span(6), C::Note(Sheet.Fixed("C.revenue")).Span(2),
            C::Note(Sheet.Fixed("C.costs")).Span(2), C::Note(Sheet.Fixed("C.income")).Span(2)});
@@ -48,7 +48,7 @@ void DochodyZaliczka(ScreenDescription<R>& s) {
 }
 
 void PodatekOswiadczenie(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(Utf8("Podatek i oświadczenie podatnika"), Utf8("TabSheet2"));
+    ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.tax"), Utf8("TabSheet2"));
     SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
     e.Row({C::Memo(37, Sheet(37), &R::P37).Span(6), C::Memo(38, Sheet(38), &R::P38).Span(6)});
     for (int pole : {39, 40, 41})

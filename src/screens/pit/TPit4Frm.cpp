@@ -1,7 +1,6 @@
 #include "Pit4Screen.h"
 #include "PitScreens.h"
 #include "PitWindow.h"
-#include "sheets/pit/FPit4_15Captions.h"
 
 namespace {
 
@@ -23,10 +22,10 @@ Cell Lbl(int pole) {
 }
 
 // The cells captioned from the edition's sheet.
-const SheetCells<R> Sheet{Pit4_15ScreenCaptions, Pit4_15Headings, Pit4Texts};
+const SheetCells<R> Sheet{Pit4_15ScreenCaptions, Pit4_15Headings, Pit4_15Texts};
 
 void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(Utf8("Dane identyfikacyjne"), Utf8("TabDaneIdent"));
+    ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.identification"), Utf8("TabDaneIdent"));
     page.Add(Sheet.Heading("A."), SectionStyle::Group)
         .Row({Sheet.Text(6, &R::P6).Named(Utf8("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(Sheet.Heading("B."), SectionStyle::Group);
@@ -39,7 +38,7 @@ void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
 }
 
 void ObliczeniePodatku(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(Utf8("Obliczenie pobranego podatku"), Utf8("TabSheet3"));
+    ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.tax"), Utf8("TabSheet3"));
     SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
     pit4screen::ColumnHeads(c, Sheet);
     for (int row = 1; row <= 8; ++row) {
@@ -51,7 +50,7 @@ void ObliczeniePodatku(ScreenDescription<R>& s) {
 }
 
 void ObliczenieCd(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(Utf8("Obliczenie podatku cd."), Utf8("TabSheet1"));
+    ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.tax.continued"), Utf8("TabSheet1"));
     SectionDescription<R>& c = page.Add(Sheet.Heading("C.") + Sheet.Fixed("continued"));
     for (int pole = 44; pole <= 53; ++pole) {
         const Cell box = pole == 51 || pole == 53 ? Lbl(pole) : Amt(pole);
@@ -60,7 +59,7 @@ void ObliczenieCd(ScreenDescription<R>& s) {
 }
 
 void OswiadczeniePlatnika(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(Utf8("Oświadczenie płatnika"), Utf8("TabSheet4"));
+    ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.statement"), Utf8("TabSheet4"));
     page.Add(Sheet.Heading("D."), SectionStyle::Group).Row({C::Memo(54, Sheet(54), &R::P54).Span(12)});
     SectionDescription<R>& e = page.Add(Sheet.Heading("E."), SectionStyle::Group);
     e.Row({C::Note(Sheet.Fixed("statement")).Span(12)});

@@ -1,7 +1,6 @@
 #include "Pit5LScreen.h"
 #include "PitScreens.h"
 #include "PitWindow.h"
-#include "sheets/pit/FPit5L_1Captions.h"
 
 namespace {
 
@@ -74,7 +73,7 @@ void DzialalnoscH(ScreenDescription<R>& s, int first, int last, const char* tab,
 }
 
 void Zalaczniki(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(Utf8("Załączniki"), Utf8("TabSheet5"));
+    ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.attachments"), Utf8("TabSheet5"));
     page.Add(Sheet.Heading("I."))
         .Row({C::Count(79, Sheet(79), &R::P79).Span(4), C::Count(80, Sheet(80), &R::P80).Span(4),
               C::Count(81, Sheet(81), &R::P81).Span(4)});

@@ -32,12 +32,12 @@ void TaxRow(SectionDescription<R>& c, std::size_t i) {
 }
 
 void DanePlatnika(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(Utf8("Dane płatnika"), Utf8("TabMain"));
+    ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.payer"), Utf8("TabMain"));
     AddPayer(page, Sheet, Sheet.Text(6, &R::P6));
 }
 
 void ObliczeniePodatku(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(Utf8("Obliczenie podatku"), Utf8("TabSheet1"));
+    ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.tax"), Utf8("TabSheet1"));
     SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
     ColumnHeads(c);
     for (std::size_t i = 0; i < 8; ++i)
@@ -45,7 +45,7 @@ void ObliczeniePodatku(ScreenDescription<R>& s) {
 }
 
 void ObliczeniePodatkuCd(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(Utf8("Obliczenie podatku cd."), Utf8("TabSheet2"));
+    ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.tax.continued"), Utf8("TabSheet2"));
     SectionDescription<R>& c = page.Add(Sheet.Heading("C.") + Sheet.Fixed("continued"));
     ColumnHeads(c);
     for (std::size_t i = 8; i < std::size(Pit8ARows); ++i)

@@ -57,7 +57,7 @@ template <class R, const Vat7Sheet& S> struct Vat7Screens {
 
     static void Identyfikacja(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page =
-            s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabDaneIdent"));
+            s.AddPage(Sheet.Fixed("tab.identification"), QStringLiteral("TabDaneIdent"));
         SectionDescription<R>& a = page.Add(Sheet.Heading("A."), SectionStyle::Group);
         a.Row({Sheet.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(8),
                Sheet.Boxes(7, &R::SetCel).Vertical().Span(4)});

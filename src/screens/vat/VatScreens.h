@@ -19,12 +19,7 @@
 #include "screens/vat/Vat7Screen.h"
 #include "screens/vat/VatNoticeScreens.h"
 #include "screens/vat/VatUEScreen.h"
-#include "sheets/vat/FVat7Captions.h"
-#include "sheets/vat/FVat7_9Captions.h"
-#include "sheets/vat/FVatRUECaptions.h"
 #include "sheets/vat/FVatUEBCaptions.h"
-#include "sheets/vat/FVatUECaptions.h"
-#include "sheets/vat/FVatZ_4Captions.h"
 #endif
 
 // VAT-7 of edition 8: a fixed dialog of six tabs with captioned editors; of edition 9: three

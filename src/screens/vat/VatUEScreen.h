@@ -99,7 +99,7 @@ template <class R, const VatUESheet& S> struct VatUEScreens {
 
     static void Identyfikacja(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page =
-            s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
+            s.AddPage(Sheet.Fixed("tab.identification"), QStringLiteral("TabMain"));
         SectionDescription<R>& a = page.Add(Sheet.Heading("A."), SectionStyle::Group);
         a.Row(
             {Sheet.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
@@ -162,7 +162,7 @@ template <class R, const VatUESheet& S> struct VatUESheetScreens {
             ScreenDescription<R>::Dialog(QStringLiteral("VatUEAFrm"), StoreMode::BeforeVerify, 795, 525);
         s.RecordPerExecute = true;
         ScreenPageDescription<R>& main =
-            s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
+            s.AddPage(Sheet.Fixed("tab.identification"), QStringLiteral("TabMain"));
         SectionDescription<R>& a = main.Add(Sheet.Heading("A."), SectionStyle::Group);
         vat_ue_screen::Podatnik(a, Sheet);
         vat_ue_screen::Przypisy(a, Sheet);

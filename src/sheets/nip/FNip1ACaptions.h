@@ -83,4 +83,6 @@ inline constexpr auto Nip1AHeadings = JoinedHeadings(
 // Where the table of points holds the boxes of the positions whose boxes stand apart.
 inline constexpr BoxRecords Nip1ABoxes[] = {{6, 38}, {13, 41}, {20, 44}, {27, 47}};
 inline constexpr NipSheet Nip1ASheet{
-    .Form = {Nip1AWsp, Nip1ACaptions, Nip1AScreenCaptions, Nip1AHeadings, Nip1ATexts}, .Boxes = Nip1ABoxes};
+    .Form = {Nip1AWsp, Nip1ACaptions, Nip1AScreenCaptions, Nip1AHeadings, Nip1ATexts},
+    .Boxes = Nip1ABoxes,
+    .Version = "3"};

@@ -88,4 +88,6 @@ inline constexpr auto Nip2AHeadings = JoinedHeadings(
 // Where the table of points holds the boxes of the positions whose boxes stand apart.
 inline constexpr BoxRecords Nip2ABoxes[] = {{5, 76}, {22, 79}, {39, 82}, {56, 85}};
 inline constexpr NipSheet Nip2ASheet{
-    .Form = {Nip2AWsp, Nip2ACaptions, Nip2AScreenCaptions, Nip2AHeadings, Nip2ATexts}, .Boxes = Nip2ABoxes};
+    .Form = {Nip2AWsp, Nip2ACaptions, Nip2AScreenCaptions, Nip2AHeadings, Nip2ATexts},
+    .Boxes = Nip2ABoxes,
+    .Version = "3"};

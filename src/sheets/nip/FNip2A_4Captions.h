@@ -101,4 +101,5 @@ inline constexpr auto Nip2A_4Texts = JoinedTexts(
 inline constexpr BoxRecords Nip2A_4Boxes[] = {{5, 66}, {20, 69}, {35, 72}, {50, 75}};
 inline constexpr NipSheet Nip2A_4Sheet{
     .Form = {Nip2A_4Wsp, Nip2A_4Captions, Nip2A_4ScreenCaptions, Nip2A_4Headings, Nip2A_4Texts},
-    .Boxes = Nip2A_4Boxes};
+    .Boxes = Nip2A_4Boxes,
+    .Version = "4"};

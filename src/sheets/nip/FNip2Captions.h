@@ -183,4 +183,6 @@ inline constexpr BoxRecords Nip2Boxes[] = {{4, 141},  {6, 144},  {27, 146}, {29,
                                            {34, 156}, {36, 163}, {39, 165}, {45, 167}, {49, 168}, {53, 169},
                                            {57, 170}, {58, 171}, {59, 175}, {74, 177}, {87, 179}, {100, 181}};
 inline constexpr NipSheet Nip2Sheet{
-    .Form = {Nip2Wsp, Nip2Captions, Nip2ScreenCaptions, Nip2_3Headings, Nip2_3Texts}, .Boxes = Nip2Boxes};
+    .Form = {Nip2Wsp, Nip2Captions, Nip2ScreenCaptions, Nip2_3Headings, Nip2_3Texts},
+    .Boxes = Nip2Boxes,
+    .Version = "3"};

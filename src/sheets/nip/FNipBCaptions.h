@@ -51,4 +51,6 @@ inline constexpr auto NipBHeadings = std::to_array<TSheetHeading>({
 // Where the table of points holds the boxes of the positions whose boxes stand apart.
 inline constexpr BoxRecords NipBBoxes[] = {{2, 85}};
 inline constexpr NipSheet NipBSheet{
-    .Form = {NipBWsp, NipBCaptions, NipBScreenCaptions, NipBHeadings, NipBTexts}, .Boxes = NipBBoxes};
+    .Form = {NipBWsp, NipBCaptions, NipBScreenCaptions, NipBHeadings, NipBTexts},
+    .Boxes = NipBBoxes,
+    .Version = "3"};

@@ -47,4 +47,4 @@ inline constexpr auto NipB_4Texts = JoinedTexts(
     }});
 
 inline constexpr NipSheet NipB_4Sheet{
-    .Form = {NipB_4Wsp, NipB_4Captions, NipB_4ScreenCaptions, NipB_4Headings, NipB_4Texts}};
+    .Form = {NipB_4Wsp, NipB_4Captions, NipB_4ScreenCaptions, NipB_4Headings, NipB_4Texts}, .Version = "4"};

@@ -50,4 +50,6 @@ inline constexpr auto NipCHeadings = std::to_array<TSheetHeading>({
 inline constexpr BoxRecords NipCBoxes[] = {{2, 112},  {5, 114},  {18, 116}, {31, 118}, {44, 120},
                                            {57, 122}, {70, 124}, {83, 126}, {96, 128}};
 inline constexpr NipSheet NipCSheet{
-    .Form = {NipCWsp, NipCCaptions, NipCScreenCaptions, NipCHeadings, NipCTexts}, .Boxes = NipCBoxes};
+    .Form = {NipCWsp, NipCCaptions, NipCScreenCaptions, NipCHeadings, NipCTexts},
+    .Boxes = NipCBoxes,
+    .Version = "3"};

@@ -60,4 +60,5 @@ inline constexpr BoxRecords NipC_4Boxes[] = {{4, 101},  {16, 103}, {28, 105}, {4
                                              {52, 109}, {64, 111}, {76, 113}, {88, 115}};
 inline constexpr NipSheet NipC_4Sheet{
     .Form = {NipC_4Wsp, NipC_4Captions, NipC_4ScreenCaptions, NipC_4Headings, NipC_4Texts},
-    .Boxes = NipC_4Boxes};
+    .Boxes = NipC_4Boxes,
+    .Version = "4"};

@@ -86,4 +86,6 @@ inline constexpr auto NipDHeadings = RewordedHeadings(
 inline constexpr BoxRecords NipDBoxes[] = {{5, 65},  {7, 68},  {8, 73},  {24, 76}, {26, 79},
                                            {27, 84}, {43, 87}, {45, 90}, {46, 95}};
 inline constexpr NipSheet NipDSheet{
-    .Form = {NipDWsp, NipDCaptions, NipDScreenCaptions, NipDHeadings, NipDTexts}, .Boxes = NipDBoxes};
+    .Form = {NipDWsp, NipDCaptions, NipDScreenCaptions, NipDHeadings, NipDTexts},
+    .Boxes = NipDBoxes,
+    .Version = "3"};

@@ -11,7 +11,7 @@
 struct NipSheet {
     FormSheet Form;
     std::span<const BoxRecords> Boxes = {};
-    const char* Version = ""; // the edition the report pages' footers name ("4")
+    const char* Version = ""; // the edition's number, the record's and the one footers name ("4")
 
     constexpr int BoxesOf(int pole, int box = 1) const { return ::BoxesOf(Boxes, pole, box); }
 };

@@ -208,4 +208,4 @@ inline constexpr BoxRecords Pcc1_3Boxes[] = {{7, 108},  {21, 110}, {22, 114}, {3
 inline constexpr TPoleRun Pcc1Zlote[] = {{42, 60, 3}, {65, 65}};
 inline constexpr TAmountFormats Pcc1Formats{Pcc1Zlote};
 inline constexpr PccSheet Pcc1_3Sheet{
-    {Pcc1Wsp, Pcc1Captions, Pcc1ScreenCaptions, Pcc1Headings, Pcc1Texts}, Pcc1_3Boxes, Pcc1Formats};
+    {Pcc1Wsp, Pcc1Captions, Pcc1ScreenCaptions, Pcc1Headings, Pcc1Texts}, Pcc1_3Boxes, Pcc1Formats, "3"};

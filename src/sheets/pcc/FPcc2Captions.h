@@ -49,8 +49,9 @@ inline constexpr THeadingTable<8> Pcc2Headings = {{
 }};
 
 inline constexpr auto Pcc2Texts = JoinedTexts(
-    TTextTable<4>{{
+    TTextTable<5>{{
         {"symbol", "PCC-2"},
+        {"period", "Okres"}, // the screen's head over 4 and 5
         {"edition", "(1)"},
         {"title", "DEKLARACJA O PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH POBRANYM PRZEZ PŁATNIKA"},
         {"notes", "Podstawa prawna: Art. 10 ust. 2 ustawy z dnia 9 września 2000 r. o podatku od czynności "
@@ -60,5 +61,5 @@ inline constexpr auto Pcc2Texts = JoinedTexts(
     pcccaption::Office);
 
 inline constexpr BoxRecords Pcc2_1Boxes[] = {{7, 36}};
-inline constexpr PccSheet Pcc2_1Sheet{{Pcc2Wsp, Pcc2Captions, Pcc2ScreenCaptions, Pcc2Headings, Pcc2Texts},
-                                      Pcc2_1Boxes};
+inline constexpr PccSheet Pcc2_1Sheet{
+    {Pcc2Wsp, Pcc2Captions, Pcc2ScreenCaptions, Pcc2Headings, Pcc2Texts}, Pcc2_1Boxes, WithGrosze, "1"};

@@ -105,7 +105,7 @@ inline constexpr THeadingTable<11> Pit11Headings = {{
 // The words of the pages beside their positions: the head, the period's label (the screen's
 // group of the period), the legal basis, the heads of part E's columns, each on its lines (the
 // screen breaks them alike), the mark of part E going on and the statement of part G.
-inline constexpr TTextTable<12> Pit11Texts = {{
+inline constexpr TTextTable<17> Pit11Texts = {{
     {"symbol", "PIT-11/8B"},
     {"title", "INFORMACJA O DOCHODACH ORAZ O POBRANYCH ZALICZKACH"},
     {"subtitle", "na podatek dochodowy od osób fizycznych"},
@@ -123,9 +123,14 @@ inline constexpr TTextTable<12> Pit11Texts = {{
     {"E.advance", "Zaliczka pobrana\nprzez płatnika", "Zaliczka pobrana\r\nprzez płatnika"},
     {"continued", pitcaption::Dalej},
     {"statement", pitcaption::Oswiadczenie},
+    {"tab.payer", "Dane płatnika"},
+    {"tab.taxpayer", "Dane podatnika"},
+    {"tab.income", "Dochody podatnika"},
+    {"tab.income.continued", "Dochody podatnika cd."},
+    {"tab.exempt", "Przychody zwolnione i oświadczenie"},
 }};
 
 // The boxes of the kind of payer (7) are records 82 and 83, of the costs of earning income
 // (33) 84 to 87, of a PIT-R attached (79) 88 and 89.
 inline constexpr Pit8ASheet Pit11_12Sheet{
-    {Pit11Wsp, Pit11Captions, Pit11ScreenCaptions, Pit11Headings, Pit11Texts}, WithGrosze, 82};
+    {Pit11Wsp, Pit11Captions, Pit11ScreenCaptions, Pit11Headings, Pit11Texts}, WithGrosze, 82, 0, 0, "12"};

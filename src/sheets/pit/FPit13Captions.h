@@ -68,7 +68,7 @@ inline constexpr THeadingTable<10> Pit13Headings = {{
 
 // The words of the pages beside their positions: the head, the legal basis, the heads of part
 // C's columns (the screen's costs on two lines) and the note of part E.
-inline constexpr TTextTable<9> Pit13Texts = {{
+inline constexpr TTextTable<12> Pit13Texts = {{
     {"symbol", "PIT-13"},
     {"title", pitcaption::NaZaliczke},
     {"subtitle", "od dochodów z odpłatnego zbycia udziałów (akcji) i innych papierów wartościowych"},
@@ -86,6 +86,9 @@ inline constexpr TTextTable<9> Pit13Texts = {{
     {"E.note",
      "Ograniczenie poboru zaliczek na podstawie decyzji organu podatkowego wydanej na podstawie art. 22 "
      "§ 2a Ordynacji podatkowej."},
+    {"tab.identification", common::DaneIdentyfikacyjne},
+    {"tab.income", "Dochody, zaliczka"},
+    {"tab.tax", "Podatek i oświadczenie podatnika"},
 }};
 
 // The form's places are measured from its reference corner, where its frame begins.

@@ -113,6 +113,13 @@ inline constexpr TTextTable<13> Pit4Texts = {{
     {"statement", pitcaption::Oswiadczenie},
 }};
 
+// Edition 15's screen names its tabs.
+inline constexpr auto Pit4_15Texts =
+    JoinedTexts(Pit4Texts, TTextTable<4>{{{"tab.identification", common::DaneIdentyfikacyjne},
+                                          {"tab.tax", "Obliczenie pobranego podatku"},
+                                          {"tab.tax.continued", "Obliczenie podatku cd."},
+                                          {"tab.statement", "Oświadczenie płatnika"}}});
+
 // The amounts in whole zloty: the counts of taxpayers of part C (the first of each row's three
 // positions); every other amount with its grosze. Edition 16 prints them alike. The
 // overprint writes every amount of this edition with its grosze, the counts too.
@@ -121,7 +128,7 @@ inline constexpr TAmountFormats Pit4_15Formats{Pit4Counts};
 
 // Edition 15's sheet: its pages label the period and draw no notes under part F.
 inline constexpr Pit4Sheet Pit4_15Sheet{
-    .Form = {Pit4Wsp, Pit4_15Captions, Pit4_15ScreenCaptions, Pit4_15Headings, Pit4Texts},
+    .Form = {Pit4Wsp, Pit4_15Captions, Pit4_15ScreenCaptions, Pit4_15Headings, Pit4_15Texts},
     .Formats = Pit4_15Formats,
     .Overprinted = &WithGrosze,
     .Version = "15",

@@ -41,11 +41,12 @@ inline constexpr auto Pit5L_1ScreenHeadings =
                   {"I.", "Informacja o załącznikach"}});
 
 // The screen heads the sources' column in the plural, names the health insurance in full and
-// marks part H going on its second page in short.
-inline constexpr auto Pit5L_1Texts =
-    JoinedTexts(RewordedTexts(Pit5L_2Texts, {{"C.sources", "Źródło przychodów", "Źródła przychodów"},
-                                             {"health", pitcaption::SkladkaPowszechna}}),
-                TTextTable<1>{{{"continued", " cd."}}});
+// marks part H going on its second page in short; it names two of its tabs.
+inline constexpr auto Pit5L_1Texts = JoinedTexts(
+    RewordedTexts(Pit5L_2Texts, {{"C.sources", "Źródło przychodów", "Źródła przychodów"},
+                                 {"health", pitcaption::SkladkaPowszechna}}),
+    TTextTable<3>{
+        {{"continued", " cd."}, {"tab.taxpayer", "Dane podatnika"}, {"tab.attachments", "Załączniki"}}});
 
 // Every amount with its grosze.
 inline constexpr TAmountFormats Pit5L_1Formats{};

@@ -92,10 +92,12 @@ inline constexpr auto Pit5_13Headings =
                   {"L.1.", "DZIAŁALNOŚĆ W SPECJALNEJ STREFIE EKONOMICZNEJ"},
                   {"L.2.", "DZIAŁALNOŚĆ W SPECJALNEJ STREFIE EKONOMICZNEJ"}});
 
-// Its screen heads the costs' column in full and names the health insurance in full.
-inline constexpr auto Pit5_13Texts =
+// Its screen heads the costs' column in full, names the health insurance in full and titles
+// the taxpayer's tab.
+inline constexpr auto Pit5_13Texts = JoinedTexts(
     RewordedTexts(Pit5_14Texts, {{"C.costs", pitcaption::KosztyUzyskania, pitcaption::KosztyPrzychodow},
-                                 {"health", pitcaption::SkladkaPowszechna}});
+                                 {"health", pitcaption::SkladkaPowszechna}}),
+    TTextTable<1>{{{"tab.taxpayer", "Dane podatnika"}}});
 
 // Every amount with its grosze, the base and the advance of the month too.
 inline constexpr TAmountFormats Pit5_13Formats{};

@@ -128,7 +128,7 @@ inline constexpr THeadingTable<6> Pit8AHeadings = {{
 // The words of the pages beside their positions: the head, the period's label, the legal basis,
 // where the amounts stand, the heads of part C's columns (the screen's on more lines), the mark
 // of part C going on and the statement of part D.
-inline constexpr TTextTable<12> Pit8ATexts = {{
+inline constexpr TTextTable<15> Pit8ATexts = {{
     {"symbol", "PIT-8A"},
     {"title", "DEKLARACJA O ZRYCZAŁTOWANYM PODATKU DOCHODOWYM"},
     {"subtitle", "od niektórych przychodów osiąganych przez osoby fizyczne"},
@@ -148,6 +148,9 @@ inline constexpr TTextTable<12> Pit8ATexts = {{
      "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie "
      "danych niezgodnych z rzeczywistością. Podpisuje płatnik lub osoba wyznaczona do obliczenia i "
      "pobrania podatku."},
+    {"tab.payer", "Dane płatnika"},
+    {"tab.tax", "Obliczenie podatku"},
+    {"tab.tax.continued", "Obliczenie podatku cd."},
 }};
 
 // The bases of the tax rows in whole zloty; the boxes of the kind of payer (7) are records 56
@@ -156,4 +159,7 @@ inline constexpr TPoleRun Pit8AZlote[] = {{19, 27, 2}, {30, 42, 3}, {44, 48, 2}}
 inline constexpr Pit8ASheet Pit8A_11Sheet{
     {Pit8AWsp, Pit8ACaptions, Pit8AScreenCaptions, Pit8AHeadings, Pit8ATexts},
     TAmountFormats{Pit8AZlote},
-    56};
+    56,
+    0,
+    0,
+    "11"};

@@ -53,7 +53,8 @@ inline constexpr auto Vat7Headings =
                                 }),
                    THeadingTable<1>{{{"C.3.", "ROZLICZENIE PODATKU NALEŻNEGO"}}});
 
-// The screen heads the amount columns without their unit, and notes the address otherwise.
+// The screen heads the amount columns without their unit, notes the address otherwise and
+// titles its first tab.
 inline constexpr auto Vat7Texts =
     JoinedTexts(RewordedTexts(Vat7CommonTexts,
                               {
@@ -62,7 +63,7 @@ inline constexpr auto Vat7Texts =
                                   {"D.2.net", "Wartość netto w zł", "Wartość netto"},
                                   {"D.2.tax", "Podatek naliczony w zł", "Podatek naliczony"},
                               }),
-                VatAddressNote);
+                VatAddressNote, TTextTable<1>{{{"tab.identification", common::DaneIdentyfikacyjne}}});
 
 inline constexpr auto Vat7ScreenCaptions = RewordedCaptions(RewordedCaptions(Vat7Captions, Vat7ScreenWords),
                                                             {

@@ -31,10 +31,11 @@ inline constexpr THeadingTable<2> VatUEAHeadings = {{
 inline constexpr TPoleRun VatUEAZlote[] = {{11, 11 + 4 * 52, 4}};
 inline constexpr TAmountFormats VatUEAFormats{VatUEAZlote};
 
-// The texts of the sheet: its symbol and title, the note on when it is filed and whose data
-// it lists, the head of the amounts' column, and the mark of part B's continuation.
+// The texts of the sheet: its screen's first tab, its symbol and title, the note on when it is filed and
+// whose data it lists, the head of the amounts' column, and the mark of part B's continuation.
 inline constexpr auto VatUEATexts = JoinedTexts(
-    vat_ue_rows::Texts, TTextTable<7>{{
+    vat_ue_rows::Texts, TTextTable<8>{{
+                            {"tab.identification", common::DaneIdentyfikacyjne},
                             {"symbol", "VAT-UE/A"},
                             {"title", "INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH"},
                             {"title.2", "DOSTAWACH TOWARÓW"},

@@ -45,11 +45,13 @@ inline constexpr TCaptionTable<4> VatUEClosingCaptions = {{
 inline constexpr TPoleRun VatUEZlote[] = {{27, 27 + 4 * 20, 4}};
 inline constexpr TAmountFormats VatUEFormats{VatUEZlote};
 
-// The texts under the head, the heads of the amounts' columns of parts C and D, and the count
-// of sheets attached, which the screen words with the first sheet's symbol.
+// The title of the screen's first tab, the texts under the head, the heads of the amounts'
+// columns of parts C and D, and the count of sheets attached, which the screen words with the
+// first sheet's symbol.
 inline constexpr auto VatUETexts = JoinedTexts(
     vat_ue_rows::Texts,
-    TTextTable<10>{{
+    TTextTable<11>{{
+        {"tab.identification", common::DaneIdentyfikacyjne},
         {"symbol", "VAT-UE"},
         {"title",
          "INFORMACJA PODSUMOWUJĄCA O DOKONANYCH\nWEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH I NABYCIACH TOWARÓW"},
