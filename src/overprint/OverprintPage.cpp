@@ -135,11 +135,11 @@ float CellsWidthMm(PrintOp op) {
     case PrintOp::Spaced13:
         return 12 * 69.0f / 13 + Character;
     case PrintOp::Cells14:
-        return static_cast<float>(Cells14Offsets.back()) + Character;
+        return Cells14Offsets.back() + Character;
     case PrintOp::Cells11:
-        return static_cast<float>(Cells11Offsets.back()) + Character;
+        return Cells11Offsets.back() + Character;
     case PrintOp::Cells5:
-        return static_cast<float>(Cells5Offsets.back()) + Character;
+        return Cells5Offsets.back() + Character;
     case PrintOp::Nip3223:
         return Nip3223Offsets.back() + Character;
     case PrintOp::Nip3322:

@@ -74,12 +74,12 @@ float TPrn::LineHeightMm() const {
     return DpiY <= 0 ? 0 : ToMm(canvas_.TextHeight(QStringLiteral("A")), DpiY);
 }
 
-template <class Offsets> void TPrn::PrintAt(int x, int y, const QString& s, const Offsets& offsets) {
+void TPrn::PrintAt(int x, int y, const QString& s, std::span<const float> offsets) {
     Printed.Total += static_cast<int>(s.size());
     const auto n = std::min<qsizetype>(s.size(), static_cast<qsizetype>(offsets.size()));
     for (qsizetype i = 0; i < n; ++i) {
         // A box that passes the printable area is left empty.
-        const int at = x + MmToX(static_cast<float>(offsets[static_cast<std::size_t>(i)]));
+        const int at = x + MmToX(offsets[static_cast<std::size_t>(i)]);
         if (PrintableRight > 0 && at + canvas_.TextWidth(QString(s[i])) > PrintableRight)
             return;
         Out(at, y, QString(s[i]));
@@ -256,32 +256,10 @@ void TPrn::PrintSpaced13(int x, int y, const QString& s, float roomMm) {
     Printed.Shown += n;
 }
 
-void TPrn::PrintCells14(int x, int y, const QString& s) {
-    PrintAt(x, y, s, Cells14Offsets);
-}
-
-void TPrn::PrintCells11(int x, int y, const QString& s) {
-    PrintAt(x, y, s, Cells11Offsets);
-}
-
-void TPrn::PrintCells5(int x, int y, const QString& s) {
-    PrintAt(x, y, s, Cells5Offsets);
-}
-
-void TPrn::PrintNip3223(int x, int y, const QString& s) {
+void TPrn::PrintNip(int x, int y, const QString& s, std::span<const float> offsets) {
     const QString d = DigitsOnly(s);
     if (d.size() == 10)
-        PrintAt(x, y, d, Nip3223Offsets);
-}
-
-void TPrn::PrintNip3322(int x, int y, const QString& s) {
-    const QString d = DigitsOnly(s);
-    if (d.size() == 10)
-        PrintAt(x, y, d, Nip3322Offsets);
-}
-
-void TPrn::PrintRegon(int x, int y, const QString& s) {
-    PrintAt(x, y, DigitsOnly(s), RegonOffsets);
+        PrintAt(x, y, d, offsets);
 }
 
 void TPrn::PrintDate(int x, int y, const QDate& d) {

@@ -22,13 +22,15 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <span>
 
 class PrinterCanvas;
 
 // Box offsets in millimetres from the left edge of the first box.
-inline constexpr std::array<int, 14> Cells14Offsets = {0, 5, 11, 16, 21, 26, 32, 37, 42, 48, 53, 58, 63, 69};
-inline constexpr std::array<int, 11> Cells11Offsets = {0, 5, 11, 16, 21, 26, 32, 37, 42, 48, 53};
-inline constexpr std::array<int, 5> Cells5Offsets = {0, 5, 14, 19, 28};
+inline constexpr std::array<float, 14> Cells14Offsets = {0,  5,  11, 16, 21, 26, 32,
+                                                         37, 42, 48, 53, 58, 63, 69};
+inline constexpr std::array<float, 11> Cells11Offsets = {0, 5, 11, 16, 21, 26, 32, 37, 42, 48, 53};
+inline constexpr std::array<float, 5> Cells5Offsets = {0, 5, 14, 19, 28};
 // Ten NIP boxes grouped 3-2-2-3 and 3-3-2-2.
 inline constexpr std::array<float, 10> Nip3223Offsets = {0, 5.5f, 11, 18, 23, 30, 35.5f, 42.5f, 48, 53.5f};
 inline constexpr std::array<float, 10> Nip3322Offsets = {0, 5.5f, 11, 18, 23.5f, 28.5f, 35.5f, 41, 48, 53.5f};
@@ -116,18 +118,18 @@ public:
     // Every character, 58/11 mm apart; the boxes keep their places, so a character whose box
     // passes roomMm from x is left out with all that follows it.
     void PrintSpaced(int x, int y, const QString& s, float roomMm = NoRoomLimit);
-    // Characters unchanged.
     // A NIP as stored: its first 13 characters, 69/13 mm apart. A run that would pass roomMm
     // from x (or the printable area) prints without its dashes when the rest then fits; one
     // still too long keeps every character and has its steps narrowed evenly, so that its
     // last character ends inside the room.
     void PrintSpaced13(int x, int y, const QString& s, float roomMm = NoRoomLimit);
-    void PrintCells14(int x, int y, const QString& s);
-    void PrintCells11(int x, int y, const QString& s);
-    void PrintCells5(int x, int y, const QString& s);
-    void PrintNip3223(int x, int y, const QString& s);
-    void PrintNip3322(int x, int y, const QString& s);
-    void PrintRegon(int x, int y, const QString& s);
+    // Characters unchanged.
+    void PrintCells14(int x, int y, const QString& s) { PrintAt(x, y, s, Cells14Offsets); }
+    void PrintCells11(int x, int y, const QString& s) { PrintAt(x, y, s, Cells11Offsets); }
+    void PrintCells5(int x, int y, const QString& s) { PrintAt(x, y, s, Cells5Offsets); }
+    void PrintNip3223(int x, int y, const QString& s) { PrintNip(x, y, s, Nip3223Offsets); }
+    void PrintNip3322(int x, int y, const QString& s) { PrintNip(x, y, s, Nip3322Offsets); }
+    void PrintRegon(int x, int y, const QString& s) { PrintAt(x, y, DigitsOnly(s), RegonOffsets); }
     void PrintDate(int x, int y, const QDate& d); // nothing for no date or the stored date 0
     void PrintYear(int x, int y, std::int32_t n);
     void PrintTwoDigits(int x, int y, std::int32_t n);
@@ -162,7 +164,9 @@ private:
     int Spaced13Reach(const QString& t) const;
 
     // The characters of s, each at x plus its own offset in millimetres.
-    template <class Offsets> void PrintAt(int x, int y, const QString& s, const Offsets& offsets);
+    void PrintAt(int x, int y, const QString& s, std::span<const float> offsets);
+    // A NIP's ten digits at their offsets; nothing for a NIP of another number of digits.
+    void PrintNip(int x, int y, const QString& s, std::span<const float> offsets);
 
     PrinterCanvas& canvas_;
 };

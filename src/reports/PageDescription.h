@@ -14,6 +14,8 @@
 
 #include <QString>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 enum class PartKind : std::uint8_t {
@@ -93,84 +95,42 @@ struct PageComponent {
 
     bool IsData() const { return From != Source::None; }
 
-    PageComponent& Named(const QString& name) {
-        Name = name;
+    // The component with its member m set to v, for chaining.
+    template <class M> PageComponent& With(M PageComponent::*m, std::type_identity_t<M> v) {
+        this->*m = std::move(v);
         return *this;
     }
-    PageComponent& Shade(bool shaded = true) {
-        Shaded = shaded;
-        return *this;
-    }
+    PageComponent& Named(const QString& name) { return With(&PageComponent::Name, name); }
+    PageComponent& Shade(bool shaded = true) { return With(&PageComponent::Shaded, shaded); }
     PageComponent& Font(int size, bool bold = false) {
-        FontSize = size;
-        Bold = bold;
-        return *this;
+        return With(&PageComponent::FontSize, size).With(&PageComponent::Bold, bold);
     }
     PageComponent& CaptionFont(int size, bool bold = false) {
-        CaptionSize = size;
-        CaptionBold = bold;
-        return *this;
+        return With(&PageComponent::CaptionSize, size).With(&PageComponent::CaptionBold, bold);
     }
     // A box's caption broken at its blanks onto lines that end within `width` mm of the
     // box's left edge: beside what stands to its right rather than over it.
-    PageComponent& CaptionWithin(double width) {
-        CaptionWidth = width;
-        return *this;
-    }
+    PageComponent& CaptionWithin(double width) { return With(&PageComponent::CaptionWidth, width); }
     // A box's caption `mm` higher than its usual place: in a low box, clear of what stands
     // under it.
-    PageComponent& CaptionRaised(double mm) {
-        CaptionLift = mm;
-        return *this;
-    }
-    PageComponent& Aligned(TAlignment align) {
-        Align = align;
-        return *this;
-    }
+    PageComponent& CaptionRaised(double mm) { return With(&PageComponent::CaptionLift, mm); }
+    PageComponent& Aligned(TAlignment align) { return With(&PageComponent::Align, align); }
     PageComponent& CellAligned(THAlignment h, TVAlignment v) {
-        HAlign = h;
-        VAlign = v;
-        return *this;
+        return With(&PageComponent::HAlign, h).With(&PageComponent::VAlign, v);
     }
-    PageComponent& As(TextKind kind) {
-        Is = kind;
-        return *this;
-    }
-    PageComponent& Wrapped(bool wrap = true) {
-        WordWrap = wrap;
-        return *this;
-    }
-    PageComponent& Converted(Conversion conv) {
-        Conv = conv;
-        return *this;
-    }
-    PageComponent& KeepFont(bool keep = true) {
-        KeepsFont = keep;
-        return *this;
-    }
-    PageComponent& Decimals() {
-        IntValue = false;
-        return *this;
-    }
-    PageComponent& WithZL() {
-        PrintZL = true;
-        return *this;
-    }
-    PageComponent& NoZero() {
-        PrintZero = false;
-        return *this;
-    }
+    PageComponent& As(TextKind kind) { return With(&PageComponent::Is, kind); }
+    PageComponent& Wrapped(bool wrap = true) { return With(&PageComponent::WordWrap, wrap); }
+    PageComponent& Converted(Conversion conv) { return With(&PageComponent::Conv, conv); }
+    PageComponent& KeepFont(bool keep = true) { return With(&PageComponent::KeepsFont, keep); }
+    PageComponent& Decimals() { return With(&PageComponent::IntValue, false); }
+    PageComponent& WithZL() { return With(&PageComponent::PrintZL, true); }
+    PageComponent& NoZero() { return With(&PageComponent::PrintZero, false); }
     // A rate, written as typed with up to two decimals and followed by `unit`, printed where
     // its position prints, 0 included.
     PageComponent& AsRate(const QString& unit = {}) {
-        Rate = true;
-        Unit = unit;
-        return *this;
+        return With(&PageComponent::Rate, true).With(&PageComponent::Unit, unit);
     }
-    PageComponent& ZeroShows(const QString& text) {
-        ZeroText = text;
-        return *this;
-    }
+    PageComponent& ZeroShows(const QString& text) { return With(&PageComponent::ZeroText, text); }
     // A list whose place reaches `top` above its first line: lines that do not fit from their
     // line may begin higher, up to there.
     PageComponent& RisesTo(double top) {

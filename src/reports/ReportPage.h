@@ -91,6 +91,29 @@ template <class T, class R> std::optional<T> Member(const R& r, const QString& n
     return std::nullopt;
 }
 
+// Whether a member's value fills a data component of that kind: a square's flag, a date, a
+// month's or a year's number, a memo's lines or text, a number's digits or a text in cells,
+// else a text.
+inline bool Fills(PartKind kind, const std::optional<RecordValue>& v) {
+    if (!v)
+        return false;
+    switch (kind) {
+    case PartKind::CheckBox:
+        return std::holds_alternative<bool>(*v);
+    case PartKind::Date:
+        return std::holds_alternative<QDate>(*v);
+    case PartKind::Month:
+    case PartKind::Year:
+        return std::holds_alternative<int>(*v);
+    case PartKind::Memo:
+        return std::holds_alternative<QStringList>(*v) || std::holds_alternative<QString>(*v);
+    case PartKind::Plotek:
+        return std::holds_alternative<int>(*v) || std::holds_alternative<QString>(*v);
+    default:
+        return std::holds_alternative<QString>(*v);
+    }
+}
+
 template <class R> bool HasPrintedPosition(int pole, ValueKind kind) {
     const FieldEntry<R>* f = record::Find<R>(kind, pole);
     return f && f->Print.When != PrintWhen::Never;
@@ -102,13 +125,10 @@ template <class R> class ReportPage : public TReportPage {
 public:
     using Record = R;
 
-    ReportPage(const PageDescription& description, R* const* current)
-        : TReportPage(description), current_([current]() -> R* { return current ? *current : nullptr; }) {}
-    // A page of a record class derived from R, read through R (the VAT-UE/B sheet is a
-    // VAT-UE/A sheet by another kind).
+    // The page of the current record *current, of R or of a record class derived from R read
+    // through R (the VAT-UE/B sheet is a VAT-UE/A sheet by another kind).
     template <class D>
-    requires(std::is_base_of_v<R, D> && !std::is_same_v<R, D>)
-        ReportPage(const PageDescription& description, D* const* current)
+    requires std::is_base_of_v<R, D> ReportPage(const PageDescription& description, D* const* current)
         : TReportPage(description), current_([current]() -> R* { return current ? *current : nullptr; }) {}
 
     // The record the page reads now; null before the current records exist.
@@ -134,29 +154,7 @@ public:
                      HasPrintedPosition<R>(d.Pole, ValueKind::Liczba);
                 break;
             case Source::Member:
-                switch (d.Kind) {
-                case PartKind::CheckBox:
-                    ok = Member<bool>(probe, d.Member).has_value();
-                    break;
-                case PartKind::Date:
-                    ok = Member<QDate>(probe, d.Member).has_value();
-                    break;
-                case PartKind::Month:
-                case PartKind::Year:
-                    ok = Member<int>(probe, d.Member).has_value();
-                    break;
-                case PartKind::Memo:
-                    ok = Member<QStringList>(probe, d.Member).has_value() ||
-                         Member<QString>(probe, d.Member).has_value();
-                    break;
-                case PartKind::Plotek:
-                    ok = Member<QString>(probe, d.Member).has_value() ||
-                         Member<int>(probe, d.Member).has_value();
-                    break;
-                default:
-                    ok = Member<QString>(probe, d.Member).has_value();
-                    break;
-                }
+                ok = Fills(d.Kind, MemberValue(probe, d.Member));
                 break;
             case Source::None:
                 ok = true;

@@ -79,25 +79,20 @@ struct AdvanceRows {
 // The lines given, then the rows of parts J.3 to J.5 and the head of part K.
 std::vector<Place> WithAdvance(std::vector<Place> lines, const AdvanceRows& a) {
     const int k = a.First;
-    lines.insert(lines.end(), {
-                                  {Line::Heading, a.J3, Row, 0, "J.3."},
-                                  {Line::Amount, OnPoint, Row, k, FromSheet},
-                                  {Line::Amount, OnPoint, Row, k + 1, FromSheet},
-                                  {Line::Amount, OnPoint, Row, k + 2, FromSheet},
-                                  {Line::Amount, OnPoint, Row, k + 3, FromSheet},
-                                  {Line::Heading, a.J4, Row, 0, "J.4."},
-                                  {Line::Decisions, a.J4 + 5, a.DecisionsH, k + 4},
-                                  {Line::Amount, OnPoint, Row, k + 6, FromSheet},
-                                  {Line::Amount, OnPoint, Row, k + 7, FromSheet},
-                                  {Line::Amount, OnPoint, Row, k + 8, FromSheet},
-                                  {Line::Heading, a.J5, Row, 0, "J.5."},
-                                  {Line::Amount, OnPoint, Row, k + 9, FromSheet},
-                                  {Line::Amount, OnPoint, Row, k + 10, FromSheet},
-                                  {Line::Amount, OnPoint, Row, k + 11, FromSheet},
-                                  {Line::Amount, OnPoint, Row, k + 12, FromSheet},
-                                  {Line::Heading, a.K, Row, 0, "K."},
-                                  {Line::Note, a.K + 5, a.NoteH, 0, "cumulative"},
-                              });
+    // The amounts of positions first to last, a row each.
+    const auto amounts = [&lines](int first, int last) {
+        for (int p = first; p <= last; ++p)
+            lines.push_back({Line::Amount, OnPoint, Row, p, FromSheet});
+    };
+    lines.push_back({Line::Heading, a.J3, Row, 0, "J.3."});
+    amounts(k, k + 3);
+    lines.push_back({Line::Heading, a.J4, Row, 0, "J.4."});
+    lines.push_back({Line::Decisions, a.J4 + 5, a.DecisionsH, k + 4});
+    amounts(k + 6, k + 8);
+    lines.push_back({Line::Heading, a.J5, Row, 0, "J.5."});
+    amounts(k + 9, k + 12);
+    lines.push_back({Line::Heading, a.K, Row, 0, "K."});
+    lines.push_back({Line::Note, a.K + 5, a.NoteH, 0, "cumulative"});
     return lines;
 }
 
