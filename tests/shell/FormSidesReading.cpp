@@ -1,5 +1,7 @@
 #include "FormSidesReading.h"
 
+#include <string_view>
+
 namespace form_sides {
 
 namespace reading {
@@ -232,9 +234,14 @@ std::vector<SheetWord> SheetWords(const FormSheet& sheet) {
     for (const TSheetHeading& h : sheet.Headings.Records())
         words.push_back({QStringLiteral("heading ") + QString::fromUtf8(h.Part), QString::fromUtf8(h.Text),
                          h.Screen ? QString::fromUtf8(h.Screen) : QString()});
-    for (const TSheetText& t : sheet.Texts.Records())
+    for (const TSheetText& t : sheet.Texts.Records()) {
+        // The titles of the entry screen's tabs ("tab.…") are the screen's own words, which
+        // its pictures hold; the form's words are the rest.
+        if (std::string_view(t.Key).starts_with("tab."))
+            continue;
         words.push_back({QStringLiteral("text ") + QString::fromUtf8(t.Key), QString::fromUtf8(t.Text),
                          t.Screen ? QString::fromUtf8(t.Screen) : QString()});
+    }
     return words;
 }
 
