@@ -1,5 +1,6 @@
 #include "TPit5.h"
 
+#include "Pit5CommonBody.h"
 #include "records/pit/Pit5Fields.h"
 
 namespace {
@@ -77,3 +78,5 @@ FieldStatus* TPit5::Status(int pole) {
                                      {52, &TPit5::Status52}, {61, &TPit5::Status61}};
     return record::StatusAt(*this, statuses, pole);
 }
+
+template class Pit5Common<TPit5>;

@@ -1,5 +1,6 @@
 #include "TPit5_14.h"
 
+#include "Pit5CommonBody.h"
 #include "records/pit/Pit5Fields15.h"
 
 namespace {
@@ -13,3 +14,5 @@ FieldTable<TPit5_14> TPit5_14::Fields() {
 const Pit5Layout* TPit5_14::PrefillFrom(int, int rok) {
     return rok == 2004 ? &Pit5Layout13 : &Pit5Layout14;
 }
+
+template class Pit5Common<TPit5_14>;

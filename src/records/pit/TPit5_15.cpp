@@ -1,5 +1,6 @@
 #include "TPit5_15.h"
 
+#include "Pit5CommonBody.h"
 #include "core/Kinds.h"
 #include "core/Lookups.h"
 #include "records/pit/Pit5Fields15.h"
@@ -20,3 +21,5 @@ const Pit5Layout* TPit5_15::PrefillFrom(int pitId, int) {
 QString TPit5_15::Caption() const {
     return KindNames[Kind] + QStringLiteral(" (15) - ") + PersonCaption(Nazwisko, Imie, DataUr);
 }
+
+template class Pit5Common<TPit5_15>;

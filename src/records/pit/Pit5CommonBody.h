@@ -1,5 +1,9 @@
-#include "Pit5Common.h"
+#pragma once
 
+// The definitions of Pit5Common, for the unit of each edition written over it, which
+// instantiates the engine for its record: so an edition needs no line of its own here.
+
+#include "Pit5Common.h"
 #include "core/Amounts.h"
 #include "core/Kinds.h"
 #include "core/Lookups.h"
@@ -8,9 +12,6 @@
 #include "core/ValueStore.h"
 #include "records/RecordEngine.h"
 #include "records/pit/Pit5Month.h"
-#include "records/pit/TPit5.h"
-#include "records/pit/TPit5_14.h"
-#include "records/pit/TPit5_15.h"
 
 #include <algorithm>
 
@@ -432,7 +433,3 @@ template <class Self> bool Pit5Common<Self>::HasBox(int pole) const {
             return true;
     return false;
 }
-
-template class Pit5Common<TPit5_15>;
-template class Pit5Common<TPit5_14>;
-template class Pit5Common<TPit5>;
