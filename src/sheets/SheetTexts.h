@@ -2,12 +2,12 @@
 
 // The words a form's pages print that belong to no position: its symbol and title, the legal
 // basis and the other notes under the head, column heads, the statement above the signature,
-// footnotes and explanations; and the titles of the entry screen's tabs ("tab.…"), which the
-// form does not print. Each is kept under a key the page and the entry screen both name it by
-// ("title", "C.columns.count"), with the screen's words beside the printed ones where the
-// screen words it otherwise (shortened, or broken into other lines), so that each such text is
-// written once for its edition and never typed in a page or a screen. The texts are UTF-8; a
-// key stands once in a table.
+// footnotes and explanations; and the words of the entry screen alone, which the form does not
+// print: the titles of its tabs ("tab.…") and its own heads ("screen.…"). Each is kept under a
+// key the page and the entry screen both name it by ("title", "C.columns.count"), with the
+// screen's words beside the printed ones where the screen words it otherwise (shortened, or
+// broken into other lines), so that each such text is written once for its edition and never
+// typed in a page or a screen. The texts are UTF-8; a key stands once in a table.
 
 #include <algorithm>
 #include <array>

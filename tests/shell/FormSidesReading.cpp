@@ -235,9 +235,9 @@ std::vector<SheetWord> SheetWords(const FormSheet& sheet) {
         words.push_back({QStringLiteral("heading ") + QString::fromUtf8(h.Part), QString::fromUtf8(h.Text),
                          h.Screen ? QString::fromUtf8(h.Screen) : QString()});
     for (const TSheetText& t : sheet.Texts.Records()) {
-        // The titles of the entry screen's tabs ("tab.…") are the screen's own words, which
-        // its pictures hold; the form's words are the rest.
-        if (std::string_view(t.Key).starts_with("tab."))
+        // The entry screen's own words, its tabs' titles ("tab.…") and heads ("screen.…"),
+        // which its pictures hold; the form's words are the rest.
+        if (const std::string_view key(t.Key); key.starts_with("tab.") || key.starts_with("screen."))
             continue;
         words.push_back({QStringLiteral("text ") + QString::fromUtf8(t.Key), QString::fromUtf8(t.Text),
                          t.Screen ? QString::fromUtf8(t.Screen) : QString()});

@@ -22,7 +22,7 @@ template <class R, const PccSheet& Sheet> struct Pcc2Screens {
 
     static void Platnik(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("A. - B."), QStringLiteral("TabMain"));
-        page.Add(S.Fixed("period"), SectionStyle::Group)
+        page.Add(S.Fixed("screen.period"), SectionStyle::Group)
             .Row({S.Date(4, &R::P4).Named(QStringLiteral("FOdDnia")).Span(4),
                   S.Date(5, &R::P5).Named(QStringLiteral("FDoDnia")).Span(4)});
         page.Add(S.Heading("A."), SectionStyle::Group)

@@ -51,7 +51,7 @@ inline constexpr THeadingTable<8> Pcc2Headings = {{
 inline constexpr auto Pcc2Texts = JoinedTexts(
     TTextTable<5>{{
         {"symbol", "PCC-2"},
-        {"period", "Okres"}, // the screen's head over 4 and 5
+        {"screen.period", "Okres"}, // the screen's head over 4 and 5
         {"edition", "(1)"},
         {"title", "DEKLARACJA O PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH POBRANYM PRZEZ PŁATNIKA"},
         {"notes", "Podstawa prawna: Art. 10 ust. 2 ustawy z dnia 9 września 2000 r. o podatku od czynności "
