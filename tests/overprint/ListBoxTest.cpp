@@ -13,11 +13,14 @@
 #include "shell/EditionsPccCitIft.h"
 #include "shell/EditionsPit.h"
 
+#include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <set>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -67,11 +70,35 @@ TEST(ListBoxTest, EveryListBoxIsTheBoxOfItsReportPage) {
 
 // A page whose lists the form boxes, as the table of editions names its edition.
 struct ListPage {
-    const char* Name;
+    std::string Name;
     std::uint8_t Kind;
     const char* Edition;
     int Page;
 };
+
+// Every page of every edition of those families that boxes a list, named by its row's title
+// ("PIT_5_14Page2"), so that an edition added to the table is met here as well.
+std::vector<ListPage> BoxedPages() {
+    std::vector<ListPage> pages;
+    BoxingRows([&](const auto& row) {
+        using R = std::remove_cvref_t<decltype(**row.Current)>;
+        std::string name;
+        for (const char c : row.Title().toStdString())
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                name += c;
+            else if (!name.empty() && name.back() != '_')
+                name += '_';
+        if (!name.empty() && name.back() == '_')
+            name.pop_back();
+        const auto items = row.PrintItems();
+        for (std::size_t p = 0; p < items.size(); ++p)
+            if (std::ranges::any_of(
+                    items[p], [](const PrintItem<R>& i) { return i.Op == PrintOp::Lines && i.Boxed(); }))
+                pages.push_back(
+                    {name + "Page" + std::to_string(p + 1), row.Kind, row.Edition, static_cast<int>(p + 1)});
+    });
+    return pages;
+}
 
 void PrintTo(const ListPage& p, std::ostream* os) {
     *os << p.Name;
@@ -160,16 +187,10 @@ TEST_P(ListsInTheirBoxesTest, ListsInsideTheirBoxesAndApartFromEveryOtherValue) 
     EXPECT_GT(lists, 0);
 }
 
-constexpr ListPage ListPages[] = {
-    {"Pit5Edition14Page2", Kind::Pit5, "14", 2},
-    {"Pit5Edition15Page2", Kind::Pit5, "15", 2},
-    {"Pcc1Page2", Kind::Pcc1, "", 2},
-};
-
 INSTANTIATE_TEST_SUITE_P(Pages, ListsInTheirBoxesTest,
-                         testing::Combine(testing::ValuesIn(ListPages), testing::Range(6, 16)),
+                         testing::Combine(testing::ValuesIn(BoxedPages()), testing::Range(6, 16)),
                          [](const testing::TestParamInfo<std::tuple<ListPage, int>>& row) {
-                             return std::string(std::get<0>(row.param).Name) + "At" +
+                             return std::get<0>(row.param).Name + "At" +
                                     std::to_string(std::get<1>(row.param));
                          });
 
