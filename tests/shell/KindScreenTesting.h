@@ -11,6 +11,7 @@
 #include "shell/EditionRows.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -106,6 +107,21 @@ protected:
     }
     int Rok() const { return keys_.Rok; }
     std::string RowEdition() const { return edition_; }
+
+    // Of data kept by edition (each entry with its Edition), the case's edition's, else that of
+    // the edition numbered next below it, as the table's kept titles are found: a new edition
+    // is held to its neighbour's data until it differs. A failure for an edition older than
+    // every entry.
+    template <class T, std::size_t N> const T* OfRowEdition(const T (&data)[N]) const {
+        const int own = std::atoi(edition_);
+        const T* found = nullptr;
+        for (const T& d : data)
+            if (const int e = std::atoi(d.Edition); e <= own && (!found || e > std::atoi(found->Edition)))
+                found = &d;
+        if (!found)
+            ADD_FAILURE() << "no data of edition " << edition_;
+        return found;
+    }
 
     DeclarationKeys keys_{.Mies = 3};
 

@@ -42,18 +42,14 @@ protected:
         bool Period;                      // the month and year of the declaration shown
         std::array<const char*, 6> Shown; // in the order of Typed
     };
-    // The case's edition's look; a failure for an edition of the table not listed here.
+    // The case's edition's look (a new edition's, its neighbour's).
     const Look* LookOfEdition() const {
         static constexpr Look looks[] = {
             {"17", true, {"1 234", "1 234", "1 234,00", "1 234,56", "0", "-5,00"}},
             {"16", true, {"1 234,56 zł", "1 234,56 zł", "1 234,56 zł", "1 234,56 zł", "0", "-5,00 zł"}},
             {"15", false, {"1 234,56", "1 234,56 zł", "1 234,56 zł", "1 234,56", "0", "-5,00"}},
         };
-        for (const Look& l : looks)
-            if (RowEdition() == l.Edition)
-                return &l;
-        ADD_FAILURE() << "no look of edition " << RowEdition();
-        return nullptr;
+        return OfRowEdition(looks);
     }
 };
 

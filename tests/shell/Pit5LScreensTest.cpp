@@ -25,15 +25,16 @@ protected:
         keys_.PodatId = AddTaxpayer();
     }
 
-    // The page that holds row 1 of part H in the case's edition; a failure for an edition of
-    // the table not listed here.
+    // The page that holds row 1 of part H in the case's edition (a new edition's, its
+    // neighbour's).
+    struct PartH {
+        const char* Edition;
+        int Page;
+    };
     std::optional<int> PartHPage() const {
-        static constexpr std::pair<const char*, int> pages[] = {{"3", 2}, {"2", 2}, {"1", 4}};
-        for (const auto& [edition, page] : pages)
-            if (RowEdition() == edition)
-                return page;
-        ADD_FAILURE() << "no part H of edition " << RowEdition();
-        return std::nullopt;
+        static constexpr PartH pages[] = {{"3", 2}, {"2", 2}, {"1", 4}};
+        const PartH* h = OfRowEdition(pages);
+        return h ? std::optional<int>(h->Page) : std::nullopt;
     }
 };
 

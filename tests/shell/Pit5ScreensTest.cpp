@@ -21,19 +21,15 @@ protected:
         keys_.PodatId = AddTaxpayer();
     }
 
-    // Where row 1 of part K starts and the page that holds it, in the case's edition; a
-    // failure for an edition of the table not listed here.
+    // Where row 1 of part K starts and the page that holds it, in the case's edition (a new
+    // edition's, its neighbour's).
     struct PartK {
         const char* Edition;
         int K1, Page;
     };
     const PartK* PartKOfEdition() const {
         static constexpr PartK parts[] = {{"15", 64, 2}, {"14", 64, 2}, {"13", 66, 6}};
-        for (const PartK& k : parts)
-            if (RowEdition() == k.Edition)
-                return &k;
-        ADD_FAILURE() << "no part K of edition " << RowEdition();
-        return nullptr;
+        return OfRowEdition(parts);
     }
 };
 

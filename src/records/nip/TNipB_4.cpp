@@ -51,7 +51,7 @@ const nip::Layout<R>& TNipB_4::Layout() {
 }
 
 QString TNipB_4::Caption() const {
-    QString caption = QStringLiteral("NIP-B (4)");
+    QString caption = QStringLiteral("NIP-B (%1)").arg(QLatin1String(Wersja));
     if (!LinesToText(P2).isEmpty())
         caption += QStringLiteral(" - ") + P2.first().trimmed();
     return caption;

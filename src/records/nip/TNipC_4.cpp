@@ -37,7 +37,7 @@ const nip::Layout<R>& TNipC_4::Layout() {
 }
 
 QString TNipC_4::Caption() const {
-    QString caption = QStringLiteral("NIP-C (4)");
+    QString caption = QStringLiteral("NIP-C (%1)").arg(QLatin1String(Wersja));
     if (!P2.isEmpty())
         caption += QStringLiteral(" - ") + P2.first().trimmed();
     return caption;

@@ -48,7 +48,7 @@ const nip::Layout<R>& TNipD_4::Layout() {
 }
 
 QString TNipD_4::Caption() const {
-    return QStringLiteral("NIP-D (4) - ") + P2.trimmed();
+    return QStringLiteral("NIP-D (%1) - ").arg(QLatin1String(Wersja)) + P2.trimmed();
 }
 
 void TNipD_4::Load(int glPitId, int pitId) {

@@ -13,7 +13,7 @@ FieldTable<TPit4_17> TPit4_17::Fields() {
 }
 
 QString TPit4_17::Caption() const {
-    return QStringLiteral("PIT-4 (17) - ") + FirstLineTrimmed(P8);
+    return QStringLiteral("PIT-4 (%1) - ").arg(QLatin1String(Wersja)) + FirstLineTrimmed(P8);
 }
 
 template class Pit4Form<TPit4_17>;

@@ -18,6 +18,6 @@ public:
 
     static FieldTable<TPit4_17> Fields();
 
-    // "PIT-4 (17) - " and the first line of the name.
+    // "PIT-4 (<edition>) - " and the first line of the name.
     QString Caption() const;
 };

@@ -12,7 +12,8 @@ FieldTable<TPit5L_3> TPit5L_3::Fields() {
 }
 
 QString TPit5L_3::Caption() const {
-    return QStringLiteral("PIT-5L (3) - ") + PersonCaption(Nazwisko, Imie, DataUr);
+    return QStringLiteral("PIT-5L (%1) - ").arg(QLatin1String(Wersja)) +
+           PersonCaption(Nazwisko, Imie, DataUr);
 }
 
 template class Pit5LForm<TPit5L_3>;

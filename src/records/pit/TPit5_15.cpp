@@ -19,7 +19,8 @@ const Pit5Layout* TPit5_15::PrefillFrom(int pitId, int) {
 }
 
 QString TPit5_15::Caption() const {
-    return KindNames[Kind] + QStringLiteral(" (15) - ") + PersonCaption(Nazwisko, Imie, DataUr);
+    return KindNames[Kind] + QStringLiteral(" (%1) - ").arg(QLatin1String(Wersja)) +
+           PersonCaption(Nazwisko, Imie, DataUr);
 }
 
 template class Pit5Common<TPit5_15>;

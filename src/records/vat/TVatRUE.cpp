@@ -121,5 +121,5 @@ FindingLines TVatRUE::Findings() const {
 }
 
 QString TVatRUE::Caption() const {
-    return DeklCaption(Kind, QStringLiteral("1"), P3);
+    return DeklCaption(Kind, QLatin1String(Wersja), P3);
 }

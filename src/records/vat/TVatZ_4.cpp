@@ -118,5 +118,5 @@ FindingLines TVatZ_4::Findings() const {
 }
 
 QString TVatZ_4::Caption() const {
-    return DeklCaption(Kind, QStringLiteral("4"), P6);
+    return DeklCaption(Kind, QLatin1String(Wersja), P6);
 }
