@@ -1,15 +1,13 @@
 // The PIT-4 and PIT-5L editions take as whole zloty, the fraction dropped, exactly the entered
-// amounts their sheets print in whole zloty; an edition printing none so takes every amount
-// with its grosze.
+// amounts their forms print in whole zloty; an edition printing none so takes every amount
+// with its grosze. Every edition of the two engines is a case; one the table below does not
+// know yet is held to the edition numbered next below it.
 
 #include "../RecordTesting.h"
-#include "records/pit/TPit4.h"
-#include "records/pit/TPit4_16.h"
-#include "records/pit/TPit4_17.h"
-#include "records/pit/TPit5L.h"
-#include "records/pit/TPit5L_2.h"
-#include "records/pit/TPit5L_3.h"
+#include "PitEditions.h"
 
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -22,22 +20,37 @@ template <class R> std::vector<int> CutPositions() {
     return poles;
 }
 
-TEST(WholeZlotyTest, EachEditionCutsTheEnteredAmountsItsSheetPrintsWhole) {
-    struct Case {
-        const char* edition;
-        std::vector<int> cut;
-        std::vector<int> expected;
+struct Whole {
+    const char* Form;
+    int Edition;
+    std::vector<int> Cut;
+};
+
+const Whole* WholeOf(const std::vector<Whole>& known, std::string_view form, int edition) {
+    const Whole* found = nullptr;
+    for (const Whole& w : known)
+        if (w.Form == form && w.Edition <= edition && (!found || w.Edition > found->Edition))
+            found = &w;
+    return found;
+}
+
+TEST(WholeZlotyTest, EachEditionCutsTheEnteredAmountsItsFormPrintsWhole) {
+    const std::vector<Whole> known = {
+        {"PIT-4", 15, {}},
+        {"PIT-4", 16, {}},
+        {"PIT-4", 17, {21, 24, 27, 30, 33, 36, 39, 42, 44, 45, 49, 50, 52}},
+        {"PIT-5L", 1, {}},
+        {"PIT-5L", 2, {}},
+        {"PIT-5L", 3, {31, 36, 37, 38, 40, 42}},
     };
-    const Case cases[] = {
-        {"PIT-4 (15)", CutPositions<TPit4>(), {}},
-        {"PIT-4 (16)", CutPositions<TPit4_16>(), {}},
-        {"PIT-4 (17)", CutPositions<TPit4_17>(), {21, 24, 27, 30, 33, 36, 39, 42, 44, 45, 49, 50, 52}},
-        {"PIT-5L (1)", CutPositions<TPit5L>(), {}},
-        {"PIT-5L (2)", CutPositions<TPit5L_2>(), {}},
-        {"PIT-5L (3)", CutPositions<TPit5L_3>(), {31, 36, 37, 38, 40, 42}},
+    const auto check = [&]<class R>(std::string_view form) {
+        const int edition = std::atoi(R::Wersja);
+        const Whole* w = WholeOf(known, form, edition);
+        ASSERT_NE(w, nullptr) << form << " (" << edition << ")";
+        EXPECT_EQ(CutPositions<R>(), w->Cut) << form << " (" << edition << ")";
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.cut, c.expected) << c.edition;
+    RecordsOver<Pit4Form>::Each([&]<class R>() { check.template operator()<R>("PIT-4"); });
+    RecordsOver<Pit5LForm>::Each([&]<class R>() { check.template operator()<R>("PIT-5L"); });
 }
 
 } // namespace
