@@ -12,9 +12,9 @@
 #include "reports/ReportPage.h"
 #include "shell/EditionsPccCitIft.h"
 #include "shell/EditionsPit.h"
+#include "support/CaseName.h"
 
 #include <algorithm>
-#include <cctype>
 #include <gtest/gtest.h>
 #include <set>
 #include <string_view>
@@ -82,14 +82,7 @@ std::vector<ListPage> BoxedPages() {
     std::vector<ListPage> pages;
     BoxingRows([&](const auto& row) {
         using R = std::remove_cvref_t<decltype(**row.Current)>;
-        std::string name;
-        for (const char c : row.Title().toStdString())
-            if (std::isalnum(static_cast<unsigned char>(c)))
-                name += c;
-            else if (!name.empty() && name.back() != '_')
-                name += '_';
-        if (!name.empty() && name.back() == '_')
-            name.pop_back();
+        const std::string name = CaseNameOf(row.Title());
         const auto items = row.PrintItems();
         for (std::size_t p = 0; p < items.size(); ++p)
             if (std::ranges::any_of(

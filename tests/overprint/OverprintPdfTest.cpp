@@ -5,6 +5,7 @@
 // and every position's record shows its own member's value, once on its page.
 
 #include "PdfForms.h"
+#include "support/CaseName.h"
 
 #include <QRegularExpression>
 
@@ -48,8 +49,7 @@ TEST_P(OverprintPdfTest, EveryItemOfEveryPageLiesAtItsRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, OverprintPdfTest, testing::ValuesIn(AllPdfForms()),
                          [](const testing::TestParamInfo<PdfForm>& row) {
-                             static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9]"));
-                             return QString::fromStdString(row.param.Name).remove(other).toStdString();
+                             return CaseNameOf(row.param.Name);
                          });
 
 } // namespace

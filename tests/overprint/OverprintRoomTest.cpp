@@ -16,6 +16,7 @@
 #include "records/RecordEngine.h"
 #include "sheets/cit/FCit2Wsp.h"
 #include "shell/EditionRows.h"
+#include "support/CaseName.h"
 #include "support/EveryField.h"
 #include "support/NipDesign.h"
 
@@ -264,14 +265,12 @@ TEST_P(CrossesAtTheLargestFontTest, EveryCrossStaysInsideItsSquare) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, CrossesAtTheLargestFontTest, testing::ValuesIn(AllPdfForms()),
                          [](const testing::TestParamInfo<PdfForm>& row) {
-                             static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9]"));
-                             return QString::fromStdString(row.param.Name).remove(other).toStdString();
+                             return CaseNameOf(row.param.Name);
                          });
 
 std::string RoomCaseName(const testing::TestParamInfo<RoomCase>& row) {
-    static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9]"));
-    return QString::fromStdString(std::get<0>(row.param).Name).remove(other).toStdString() +
-           std::get<2>(row.param).Name + (std::get<1>(row.param) == 0 ? "" : "FurtherIn");
+    return CaseNameOf(std::get<0>(row.param).Name) + std::get<2>(row.param).Name +
+           (std::get<1>(row.param) == 0 ? "" : "FurtherIn");
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, OverprintRoomTest,

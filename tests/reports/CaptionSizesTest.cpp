@@ -11,6 +11,7 @@
 #include "PageTesting.h"
 #include "RecordingCanvas.h"
 #include "records/CurrentRecords.h"
+#include "support/CaseName.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -118,9 +119,7 @@ TEST_P(CaptionSizesTest, TheHeadsOfOneLevelAtOneSize) {
 }
 
 std::string EditionName(const ::testing::TestParamInfo<std::string>& param) {
-    QString name = QString::fromStdString(param.param);
-    name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
-    return name.toStdString();
+    return CaseNameOf(param.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, CaptionSizesTest, ::testing::ValuesIn(Editions()), EditionName);

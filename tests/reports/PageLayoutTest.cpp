@@ -26,6 +26,7 @@
 #include "PageTesting.h"
 #include "RecordingCanvas.h"
 #include "records/CurrentRecords.h"
+#include "support/CaseName.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -860,9 +861,7 @@ TEST_P(PagePolishCapitalsTest, AccentsClearOfTheCaptions) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<PageCase>& param) {
-    QString name = QString::fromStdString(param.param.Name);
-    name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
-    return name.toStdString();
+    return CaseNameOf(param.param.Name);
 }
 
 std::string SizedCaseName(const ::testing::TestParamInfo<std::tuple<PageCase, int>>& param) {

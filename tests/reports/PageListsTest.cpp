@@ -8,9 +8,9 @@
 #include "records/CurrentRecords.h"
 #include "reports/QRPit.h"
 #include "shell/EditionRows.h"
+#include "support/CaseName.h"
 
 #include <algorithm>
-#include <cctype>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -145,11 +145,7 @@ TEST(PageListsTest, EveryEditionHasItsList) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, PageListTest, testing::ValuesIn(PageLists()),
                          [](const testing::TestParamInfo<PageList>& row) {
-                             std::string name;
-                             for (const char* c = row.param.Name; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c)))
-                                     name += *c;
-                             return name;
+                             return CaseNameOf(std::string_view(row.param.Name));
                          });
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "records/CurrentRecords.h"
 #include "reports/PageTesting.h"
 #include "shell/DeclarationForms.h"
+#include "support/CaseName.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -76,9 +77,7 @@ TEST_P(ReportGridTest, EveryPositionBothShowLiesOnTheFormsGrid) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, ReportGridTest, ::testing::ValuesIn(GridCases()),
                          [](const ::testing::TestParamInfo<GridCase>& param) {
-                             QString name = QString::fromLatin1(param.param.Name);
-                             name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
-                             return name.toStdString();
+                             return CaseNameOf(std::string_view(param.param.Name));
                          });
 
 TEST(ReportGridCases, EveryEditionWithPagesAndAnOverprintIsHeldToTheGrid) {
