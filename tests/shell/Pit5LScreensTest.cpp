@@ -41,9 +41,9 @@ protected:
 TEST_P(Pit5LScreensTest, RefusedSumAndImpossibleDateArePutBack) {
     ForRow([&]<class S>(std::type_identity<S>) {
         S& screen = Open<S>();
-        // Edition 3 takes the advances of the earlier months (31) as typed, so its sums can be
-        // driven out of the range of amounts.
-        if constexpr (std::is_same_v<S, TPit5L_3Frm>)
+        // Edition 3 on takes the advances of the earlier months (31) as typed, so its sums can
+        // be driven out of the range of amounts.
+        if (std::atoi(RowEdition().c_str()) >= 3)
             ExpectSumsKeptInRange(screen);
         ExpectImpossibleDateRefused(screen, QStringLiteral("FDataUr"));
         // A negative amount of a position is refused, and the amount held before shows again.

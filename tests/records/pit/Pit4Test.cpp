@@ -13,7 +13,7 @@ namespace {
 template <class R> class Pit4EditionTest : public Pit5Test {};
 TYPED_TEST_SUITE(Pit4EditionTest, Pit4Editions);
 
-template <class R> constexpr bool IsEdition17 = std::is_same_v<R, TPit4_17>;
+template <class R> constexpr bool IsEdition17 = EditionNumber<R>() >= 17;
 template <class R> constexpr bool IsEdition15 = std::is_same_v<R, TPit4>;
 
 TYPED_TEST(Pit4EditionTest, TheTableIsConsistentAndEveryStoredMemberRoundTrips) {

@@ -12,7 +12,7 @@ using namespace currency_literals;
 
 namespace {
 
-template <class R> constexpr bool IsEdition3 = std::is_same_v<R, TPit5L_3>;
+template <class R> constexpr bool IsEdition3 = EditionNumber<R>() >= 3;
 template <class R> constexpr bool IsEdition1 = std::is_same_v<R, TPit5L>;
 
 template <class R> class Pit5LEditionTest : public Pit5Test {

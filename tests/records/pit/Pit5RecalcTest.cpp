@@ -12,7 +12,7 @@ namespace {
 
 template <class R> class Pit5RecalcTest : public Pit5EditionTest<R> {
 protected:
-    static constexpr bool Edition15 = std::is_same_v<R, TPit5_15>;
+    static constexpr bool Edition15 = EditionNumber<R>() >= 15;
     static constexpr bool Edition13 = std::is_same_v<R, TPit5>;
 
     static void Set(R& r, int pole, Currency x) { r.SetValue(static_cast<unsigned>(pole), x); }

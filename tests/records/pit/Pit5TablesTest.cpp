@@ -100,7 +100,7 @@ FormPositions Edition13() {
 }
 
 template <class R> FormPositions Expected() {
-    if constexpr (std::is_same_v<R, TPit5_15>)
+    if constexpr (EditionNumber<R>() >= 15)
         return Edition15();
     else if constexpr (std::is_same_v<R, TPit5_14>)
         return Edition14();
