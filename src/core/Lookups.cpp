@@ -46,15 +46,30 @@ int DrawId(StoredProc& proc) {
     return proc.ParamByName(QStringLiteral("NUM")).AsInteger();
 }
 
-// The rows (position, amount) of an open look-up at their places among `poles`.
-void TakeAmounts(Query& q, std::span<const int> poles, std::vector<Currency>& amounts) {
-    for (q.First(); !q.Eof(); q.Next()) {
-        const int pole = q.ValueAt(q.CurrentIndex(), 0).AsInteger();
-        const Currency amount = q.ValueAt(q.CurrentIndex(), 1).AsCurrency();
-        for (std::size_t i = 0; i < poles.size(); ++i)
-            if (poles[i] == pole)
-                amounts[i] = amount;
-    }
+// The amounts at positions `poles` of the declaration `which` names (a condition on PitId),
+// in that order: 0 for a position without a row. Only those rows are read, by the key of
+// KWOTY. The positions are whole numbers of the caller's layout, written into the statement
+// so that each caller's list is one statement, prepared once.
+std::vector<Currency> AmountsOf(const char* which, std::initializer_list<Param> params,
+                                std::span<const int> poles) {
+    std::vector<Currency> amounts(poles.size());
+    if (poles.empty())
+        return amounts;
+    QStringList in;
+    for (int pole : poles)
+        in << QString::number(pole);
+    RunLookup({"SELECT Pole, Kwota", "FROM Kwoty", QStringLiteral("WHERE ") + QLatin1String(which),
+               "AND Pole IN (" + in.join(QStringLiteral(", ")) + ")"},
+              params, [&](Query& q) {
+                  for (q.First(); !q.Eof(); q.Next()) {
+                      const int pole = q.ValueAt(q.CurrentIndex(), 0).AsInteger();
+                      const Currency amount = q.ValueAt(q.CurrentIndex(), 1).AsCurrency();
+                      for (std::size_t i = 0; i < poles.size(); ++i)
+                          if (poles[i] == pole)
+                              amounts[i] = amount;
+                  }
+              });
+    return amounts;
 }
 
 QString LastHeaderText(int kind, int podatId, const QString& column) {
@@ -191,18 +206,7 @@ std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int 
 }
 
 std::vector<Currency> StoredAmounts(int pitId, std::span<const int> poles) {
-    std::vector<Currency> amounts(poles.size());
-    if (poles.empty())
-        return amounts;
-    // The positions are whole numbers of the caller's layout, written into the statement so
-    // that each caller's list is one statement, prepared once.
-    QStringList in;
-    for (int pole : poles)
-        in << QString::number(pole);
-    RunLookup({"SELECT Pole, Kwota", "FROM Kwoty", "WHERE PitId=:PitId",
-               "AND Pole IN (" + in.join(QStringLiteral(", ")) + ")"},
-              {{"PitId", pitId}}, [&](Query& q) { TakeAmounts(q, poles, amounts); });
-    return amounts;
+    return AmountsOf("PitId=:PitId", {{"PitId", pitId}}, poles);
 }
 
 Currency StoredAmount(int pitId, int pole) {
@@ -210,21 +214,12 @@ Currency StoredAmount(int pitId, int pole) {
 }
 
 std::vector<Currency> PeriodAmounts(int kind, int podatId, int year, int month, std::span<const int> poles) {
-    std::vector<Currency> amounts(poles.size());
-    if (poles.empty())
-        return amounts;
     // The declaration as FindPitId finds it, looked up inside the same statement (once: the
-    // question does not depend on the row); its rows are read by the key of KWOTY, as
-    // StoredAmounts reads them.
-    QStringList in;
-    for (int pole : poles)
-        in << QString::number(pole);
-    RunLookup({"SELECT Pole, Kwota", "FROM Kwoty",
-               "WHERE PitId = (SELECT Min(PitId + 0) FROM Pity WHERE Symbol=:Symbol AND PodatId=:PodatId",
-               "AND Rok=:Rok AND Mies=:Mies)", "AND Pole IN (" + in.join(QStringLiteral(", ")) + ")"},
-              {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}},
-              [&](Query& q) { TakeAmounts(q, poles, amounts); });
-    return amounts;
+    // question does not depend on the row).
+    return AmountsOf("PitId = (SELECT Min(PitId + 0) FROM Pity WHERE Symbol=:Symbol AND PodatId=:PodatId "
+                     "AND Rok=:Rok AND Mies=:Mies)",
+                     {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}},
+                     poles);
 }
 
 int CountAttachments(int mainPitId, int kind) {
