@@ -36,14 +36,16 @@ QString KeyCondition(const QStringList& keys) {
 }
 
 // A query of one declaration's rows of a value table, written back through its update
-// object: insert the whole row, modify the value column, delete by key.
+// object: insert the whole row, modify the value column, delete by key. The rows come in
+// no particular order: every get and set finds its row by the key, and an order would have
+// the database walk the key's index row by row (or sort) instead of reading the rows found.
 void SetUpValueTable(Query& query, TIBUpdateSQLW& update, Database& db, Transaction& tr, const QString& table,
-                     const QStringList& keys, const QString& valueColumn, const QString& order) {
+                     const QStringList& keys, const QString& valueColumn) {
     query.Name = table;
     query.SetDatabase(&db);
     query.SetTransaction(&tr);
-    query.SetSQL({QStringLiteral("select  *"), QStringLiteral("from ") + table,
-                  QStringLiteral("where PitId=:PitId"), QStringLiteral("order by ") + order});
+    query.SetSQL(
+        {QStringLiteral("select  *"), QStringLiteral("from ") + table, QStringLiteral("where PitId=:PitId")});
     const QStringList all = keys + QStringList{valueColumn};
     update.SetInsertSQL({QStringLiteral("insert into %1 (%2)").arg(table, ColumnList(all, QString())),
                          QStringLiteral("values (%1)").arg(ColumnList(all, QStringLiteral(":")))});
@@ -110,21 +112,16 @@ TDM::TDM()
 
     const QStringList key = {QStringLiteral("PITID"), QStringLiteral("POLE")};
     SetUpValueTable(qLiczby, upLiczby, Baza, trLiczby, QStringLiteral("LICZBY"), key,
-                    QStringLiteral("LICZBA"), QStringLiteral("Pole"));
-    SetUpValueTable(qKwoty, upKwoty, Baza, trKwoty, QStringLiteral("KWOTY"), key, QStringLiteral("KWOTA"),
-                    QStringLiteral("Pole"));
-    SetUpValueTable(qTeksty, upTeksty, Baza, trTeksty, QStringLiteral("TEKSTY"), key, QStringLiteral("TEKST"),
-                    QStringLiteral("Pole"));
-    SetUpValueTable(qOpisy, upOpisy, Baza, trOpisy, QStringLiteral("OPISY"), key, QStringLiteral("OPIS"),
-                    QStringLiteral("Pole"));
-    SetUpValueTable(qDaty, upDaty, Baza, trDaty, QStringLiteral("DATY"), key, QStringLiteral("DATA"),
-                    QStringLiteral("Pole"));
+                    QStringLiteral("LICZBA"));
+    SetUpValueTable(qKwoty, upKwoty, Baza, trKwoty, QStringLiteral("KWOTY"), key, QStringLiteral("KWOTA"));
+    SetUpValueTable(qTeksty, upTeksty, Baza, trTeksty, QStringLiteral("TEKSTY"), key,
+                    QStringLiteral("TEKST"));
+    SetUpValueTable(qOpisy, upOpisy, Baza, trOpisy, QStringLiteral("OPISY"), key, QStringLiteral("OPIS"));
+    SetUpValueTable(qDaty, upDaty, Baza, trDaty, QStringLiteral("DATY"), key, QStringLiteral("DATA"));
     SetUpValueTable(qLogiczne, upLogiczne, Baza, trLogiczne, QStringLiteral("LOGICZNE"),
-                    key + QStringList{QStringLiteral("NUMER")}, QStringLiteral("ZAZNACZ"),
-                    QStringLiteral("Pole, Numer"));
+                    key + QStringList{QStringLiteral("NUMER")}, QStringLiteral("ZAZNACZ"));
     SetUpValueTable(Zmienne, upZmienne, Baza, trZmienne, QStringLiteral("ZMIENNE"),
-                    {QStringLiteral("PITID"), QStringLiteral("NAZWA")}, QStringLiteral("WART"),
-                    QStringLiteral("Nazwa"));
+                    {QStringLiteral("PITID"), QStringLiteral("NAZWA")}, QStringLiteral("WART"));
     Zmienne.BeforeOpen = [this](Dataset& d) { PityBeforeOpen(d); };
 
     SetUpList(

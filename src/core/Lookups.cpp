@@ -5,8 +5,10 @@
 #include "LookupQuery.h"
 #include "ValueStore.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <map>
 
 // The smallest or largest id of a client's declarations is taken as Min(PitId + 0) and
 // Max(PitId + 0): the plain column would let the database walk the whole primary-key index
@@ -42,6 +44,32 @@ int DrawId(StoredProc& proc) {
         tr.StartTransaction();
     proc.ExecProc();
     return proc.ParamByName(QStringLiteral("NUM")).AsInteger();
+}
+
+// The amounts at positions `poles` of the declaration `which` names (a condition on PitId),
+// in that order: 0 for a position without a row. Only those rows are read, by the key of
+// KWOTY. The positions are whole numbers of the caller's layout, written into the statement
+// so that each caller's list is one statement, prepared once.
+std::vector<Currency> AmountsOf(const char* which, std::initializer_list<Param> params,
+                                std::span<const int> poles) {
+    std::vector<Currency> amounts(poles.size());
+    if (poles.empty())
+        return amounts;
+    QStringList in;
+    for (int pole : poles)
+        in << QString::number(pole);
+    RunLookup({"SELECT Pole, Kwota", "FROM Kwoty", QStringLiteral("WHERE ") + QLatin1String(which),
+               "AND Pole IN (" + in.join(QStringLiteral(", ")) + ")"},
+              params, [&](Query& q) {
+                  for (q.First(); !q.Eof(); q.Next()) {
+                      const int pole = q.ValueAt(q.CurrentIndex(), 0).AsInteger();
+                      const Currency amount = q.ValueAt(q.CurrentIndex(), 1).AsCurrency();
+                      for (std::size_t i = 0; i < poles.size(); ++i)
+                          if (poles[i] == pole)
+                              amounts[i] = amount;
+                  }
+              });
+    return amounts;
 }
 
 QString LastHeaderText(int kind, int podatId, const QString& column) {
@@ -130,8 +158,9 @@ std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int 
         throw DbError(QStringLiteral("EarlierMonthsNamedValues: %1 names").arg(names.size()));
     // The client's headers of those months are found by PITY_PODATID and each one's named
     // values by the key of ZMIENNE; every declaration of a month comes, with or without
-    // values (the outer join), in id order, and only the month's first one is kept. One
-    // text for each number of names, made once.
+    // values (the outer join), and only the month's first one (the lowest id) is kept. The
+    // rows come unsorted (a sort costs the database more than these few rows) and are put in
+    // month order here. One text for each number of names, made once.
     static const std::array<QStringList, std::size(nazwy)> texts = [] {
         std::array<QStringList, std::size(nazwy)> made;
         QStringList in;
@@ -142,7 +171,7 @@ std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int 
                 "FROM Pity p LEFT JOIN Zmienne z ON z.PitId = p.PitId AND z.Nazwa IN (" +
                     in.join(QStringLiteral(", ")) + ")",
                 "WHERE p.Symbol=:Symbol AND p.PodatId=:PodatId AND p.Rok=:Rok",
-                "AND p.Mies >= 1 AND p.Mies < :Mies", "ORDER BY p.Mies, p.PitId"};
+                "AND p.Mies >= 1 AND p.Mies < :Mies"};
         }
         return made;
     }();
@@ -151,50 +180,46 @@ std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int 
     for (qsizetype i = 0; i < names.size(); ++i)
         params.emplace_back(nazwy[i], FieldValue(names[i]));
     return RunLookup(texts[std::size_t(names.size() - 1)], params, [](Query& q) {
-        std::vector<std::pair<QString, QString>> values;
-        int read = 0, kept = 0; // the month read and its declaration
+        struct Read {
+            int Mies, PitId;
+            FieldValue Nazwa, Wart;
+        };
+        std::vector<Read> rows;
+        std::map<int, int> first; // each month's lowest id
         for (q.First(); !q.Eof(); q.Next()) {
             const int row = q.CurrentIndex();
-            const int mies = q.ValueAt(row, 0).AsInteger(), pitId = q.ValueAt(row, 1).AsInteger();
-            if (mies != read) {
-                read = mies;
-                kept = pitId;
-            }
-            if (pitId == kept) {
-                FieldValue nazwa = q.ValueAt(row, 2);
-                if (!nazwa.IsNull())
-                    values.emplace_back(nazwa.AsString(), q.ValueAt(row, 3).AsString());
-            }
+            Read r{q.ValueAt(row, 0).AsInteger(), q.ValueAt(row, 1).AsInteger(), q.ValueAt(row, 2),
+                   q.ValueAt(row, 3)};
+            const auto [at, added] = first.try_emplace(r.Mies, r.PitId);
+            if (!added && r.PitId < at->second)
+                at->second = r.PitId;
+            rows.push_back(std::move(r));
         }
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const Read& a, const Read& b) { return a.Mies < b.Mies; });
+        std::vector<std::pair<QString, QString>> values;
+        for (const Read& r : rows)
+            if (r.PitId == first[r.Mies] && !r.Nazwa.IsNull())
+                values.emplace_back(r.Nazwa.AsString(), r.Wart.AsString());
         return values;
     });
 }
 
 std::vector<Currency> StoredAmounts(int pitId, std::span<const int> poles) {
-    std::vector<Currency> amounts(poles.size());
-    if (poles.empty())
-        return amounts;
-    // The positions are whole numbers of the caller's layout, written into the statement so
-    // that each caller's list is one statement, prepared once.
-    QStringList in;
-    for (int pole : poles)
-        in << QString::number(pole);
-    RunLookup({"SELECT Pole, Kwota", "FROM Kwoty", "WHERE PitId=:PitId",
-               "AND Pole IN (" + in.join(QStringLiteral(", ")) + ")"},
-              {{"PitId", pitId}}, [&](Query& q) {
-                  for (q.First(); !q.Eof(); q.Next()) {
-                      const int pole = q.ValueAt(q.CurrentIndex(), 0).AsInteger();
-                      const Currency amount = q.ValueAt(q.CurrentIndex(), 1).AsCurrency();
-                      for (std::size_t i = 0; i < poles.size(); ++i)
-                          if (poles[i] == pole)
-                              amounts[i] = amount;
-                  }
-              });
-    return amounts;
+    return AmountsOf("PitId=:PitId", {{"PitId", pitId}}, poles);
 }
 
 Currency StoredAmount(int pitId, int pole) {
     return StoredAmounts(pitId, std::span<const int>(&pole, 1)).front();
+}
+
+std::vector<Currency> PeriodAmounts(int kind, int podatId, int year, int month, std::span<const int> poles) {
+    // The declaration as FindPitId finds it, looked up inside the same statement (once: the
+    // question does not depend on the row).
+    return AmountsOf("PitId = (SELECT Min(PitId + 0) FROM Pity WHERE Symbol=:Symbol AND PodatId=:PodatId "
+                     "AND Rok=:Rok AND Mies=:Mies)",
+                     {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}},
+                     poles);
 }
 
 int CountAttachments(int mainPitId, int kind) {

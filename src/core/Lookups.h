@@ -40,6 +40,10 @@ std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int 
 std::vector<Currency> StoredAmounts(int pitId, std::span<const int> poles);
 // The amount at position `pole` of declaration `pitId`, read the same way.
 Currency StoredAmount(int pitId, int pole);
+// The amounts at positions `poles` of the declaration FindPitId finds for that kind, client
+// and period, read as StoredAmounts reads them (every one 0 when there is no declaration),
+// in one statement that finds it.
+std::vector<Currency> PeriodAmounts(int kind, int podatId, int year, int month, std::span<const int> poles);
 int CountAttachments(int mainPitId, int kind);
 // The 1-based place of an attachment among its kind's attachments, in id order; 0 when absent.
 int AttachmentOrdinal(int mainPitId, int pitId, int kind);

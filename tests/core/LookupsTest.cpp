@@ -8,6 +8,10 @@
 #include "support/DmFixture.h"
 #include "support/HeaderRow.h"
 
+#include <tuple>
+
+using namespace currency_literals;
+
 namespace {
 
 struct Header {
@@ -198,6 +202,28 @@ TEST_F(LookupsTest, AMonthsFirstDeclarationWithoutNamedValuesAddsNothingFromTheN
     SetZmienna(612, QStringLiteral("SKLSPOLAKTMIES"), QStringLiteral("5"));
     CloseZmienne();
     EXPECT_TRUE(EarlierMonthsNamedValues(Kind::Pit5, 9, 2006, 2, {QStringLiteral("SKLSPOLAKTMIES")}).empty());
+}
+
+// The amounts of a period come from its first declaration (the lowest id), found in the same
+// statement: a position it lacks is 0 even when the period's other declaration has it, and a
+// period without a declaration of the kind gives 0 everywhere.
+TEST_F(LookupsTest, PeriodAmountsComeFromThePeriodsFirstDeclaration) {
+    Add({623, "P5", 10, 2006, 5});
+    Add({622, "P5", 10, 2006, 5});
+    Add({621, "P5", 10, 2006, 4});
+    Add({624, "V7", 10, 2006, 5});
+    const std::tuple<int, int, Currency> rows[] = {{621, 34, 1_zl}, {622, 34, 5_zl},  {622, 52, 7.25_zl},
+                                                   {623, 34, 9_zl}, {623, 40, 11_zl}, {624, 34, 13_zl}};
+    for (const auto& [pitId, pole, amount] : rows) {
+        OpenKwoty(pitId);
+        SetKwota(pitId, pole, amount);
+        CloseKwoty();
+    }
+    const int poles[] = {52, 34, 40};
+    EXPECT_EQ(PeriodAmounts(Kind::Pit5, 10, 2006, 5, poles), (std::vector<Currency>{7.25_zl, 5_zl, 0_zl}));
+    EXPECT_EQ(PeriodAmounts(Kind::Pit5, 10, 2006, 4, poles), (std::vector<Currency>{0_zl, 1_zl, 0_zl}));
+    EXPECT_EQ(PeriodAmounts(Kind::Pit5, 10, 2006, 6, poles), (std::vector<Currency>(3)));
+    EXPECT_EQ(PeriodAmounts(Kind::Vat7, 10, 2006, 5, poles), (std::vector<Currency>{0_zl, 13_zl, 0_zl}));
 }
 
 } // namespace

@@ -45,7 +45,8 @@ public:
     void LoadStored(int pitId);
     // The header of a new declaration from the taxpayer's register row.
     void LoadHeader();
-    // The figures carried from the previous month and this declaration's current-month values.
+    // The figures carried from the previous month (the advances due for the earlier months
+    // among them) and this declaration's current-month values.
     void LoadCarryOver();
     void Save();
     // The findings, each with the position it leads to; and their text.

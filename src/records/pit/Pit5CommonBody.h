@@ -33,8 +33,6 @@ template <class Self> void Pit5Common<Self>::Load(int podatId, int rok, int mies
         if (const Pit5Layout* from = Self::PrefillFrom(prev.PitId, prev.Rok))
             CopyDescriptive(prev.PitId, *from);
     LoadCarryOver();
-    since_january::CarryEarlierAdvances(Kind, PodatId, Rok, Mies, r.Slot(L.Earlier), L.SinceJanuary,
-                                        L.EarlierKeptWhenEntered);
     Recalc();
 }
 
@@ -54,8 +52,8 @@ template <class Self> void Pit5Common<Self>::LoadHeader() {
 
 template <class Self> void Pit5Common<Self>::LoadCarryOver() {
     const Pit5Layout& L = Self::Layout;
-    since_january::LoadCarryOver(
-        self(), [&L](int k) { return L.SourceIncome(k); }, 34, L.Zdrow);
+    since_january::LoadCarryOver(self(), [&L](int k) { return L.SourceIncome(k); }, 34, L.Zdrow,
+                                 {self().Slot(L.Earlier), L.SinceJanuary, L.EarlierKeptWhenEntered});
 }
 
 // The texts, shares, dates and boxes of parts K, L and M of a previous declaration laid out

@@ -38,7 +38,6 @@ template <class Self> void Pit5LForm<Self>::Load(int podatId, int rok, int mies)
         CloseKwoty();
     }
     LoadCarryOver();
-    since_january::CarryEarlierAdvances(Kind, PodatId, Rok, Mies, Slot(31), 33, e.EarlierEntered);
     Recalc();
 }
 
@@ -58,8 +57,8 @@ template <class Self> void Pit5LForm<Self>::LoadHeader() {
 }
 
 template <class Self> void Pit5LForm<Self>::LoadCarryOver() {
-    since_january::LoadCarryOver(
-        self(), [](int k) { return Row(k) + 5; }, 24, 29);
+    since_january::LoadCarryOver(self(), [](int k) { return Row(k) + 5; }, 24, 29,
+                                 {Slot(31), 33, Self::Edition.EarlierEntered});
 }
 
 template <class Self> void Pit5LForm<Self>::Save() {

@@ -34,20 +34,4 @@ std::array<Currency, 2> Contributions(int kind, int podatId, int rok, int mies, 
     return total;
 }
 
-std::optional<Currency> PreviousMonthAmount(int kind, int podatId, int rok, int mies, int pole) {
-    if (mies <= 1)
-        return std::nullopt;
-    const int prev = FindPitId(kind, podatId, rok, mies - 1);
-    if (prev <= 0)
-        return std::nullopt;
-    return StoredAmount(prev, pole);
-}
-
-void CarryEarlierAdvances(int kind, int podatId, int rok, int mies, Currency& earlier, int sinceJanuary,
-                          bool keptWhenEntered) {
-    if (keptWhenEntered && !earlier.IsZero())
-        return;
-    earlier = PreviousMonthAmount(kind, podatId, rok, mies, sinceJanuary).value_or(Currency());
-}
-
 } // namespace since_january

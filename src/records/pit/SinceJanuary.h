@@ -48,46 +48,55 @@ Currency GetZmiennaOf(int pitId, const QString& name);
 std::array<Currency, 2> Contributions(int kind, int podatId, int rok, int mies, Currency spolAkt,
                                       Currency zdrowAkt);
 
-// Position `pole` of the taxpayer's declaration of the kind of the month before in the same
-// year, as stored (0 without a row); nothing in January or when there is no declaration.
-std::optional<Currency> PreviousMonthAmount(int kind, int podatId, int rok, int mies, int pole);
-
-// The advances due for the earlier months: the previous month's advances since January
-// (its position `sinceJanuary`), 0 in January or without a declaration. With
-// `keptWhenEntered`, an amount already held (entered and saved) is left as it is.
-void CarryEarlierAdvances(int kind, int podatId, int rok, int mies, Currency& earlier, int sinceJanuary,
-                          bool keptWhenEntered);
+// The advances due for the earlier months: the record's amount `Earlier`, taken from the
+// previous month's advances since January (its position `SinceJanuary`), 0 in January or
+// without a declaration. With `KeptWhenEntered`, an amount already held (entered and
+// saved) is left as it is.
+struct EarlierAdvances {
+    Currency& Earlier;
+    int SinceJanuary;
+    bool KeptWhenEntered;
+};
 
 // The previous month's figures and this declaration's current month: each source's income
-// and costs since January (the income at sourceIncome(k), the costs right after it) and the
-// two contributions from the declaration of the month before in the same year (a January
-// declaration carries nothing), then the current month's named values of the record's own
-// declaration (a new declaration starts them at 0; a text that is not an amount reads 0).
+// and costs since January (the income at sourceIncome(k), the costs right after it), the
+// two contributions and the advances since January from the declaration of the month
+// before in the same year (a January declaration carries nothing), then the current
+// month's named values of the record's own declaration (a new declaration starts them at 0;
+// a text that is not an amount reads 0).
 template <class R, class SourceIncome>
-void LoadCarryOver(R& r, SourceIncome sourceIncome, int sklSpolPole, int sklZdrowPole) {
+void LoadCarryOver(R& r, SourceIncome sourceIncome, int sklSpolPole, int sklZdrowPole,
+                   EarlierAdvances advances) {
     constexpr int sources = decltype(r.PrzychPopMies)::Count;
     r.PrzychPopMies.Clear();
     r.KosztPopMies.Clear();
     r.SklSpolPopMies = Currency();
     r.SklZdrowPopMies = Currency();
+    Currency previousAdvances;
     if (r.Mies > 1) {
-        if (const int prev = PreviousMonthPitId(r.Kind, r.PodatId, r.Rok, r.Mies); prev > 0) {
-            // Only the amounts carried over are read, not all of the month's: each source's
-            // income and costs, then the two contributions, taken back in that order.
-            std::vector<int> poles;
-            for (int k = 1; k <= sources; ++k)
-                poles.insert(poles.end(), {sourceIncome(k), sourceIncome(k) + 1});
-            poles.insert(poles.end(), {sklSpolPole, sklZdrowPole});
-            const std::vector<Currency> amounts = StoredAmounts(prev, poles);
-            auto next = amounts.begin();
-            for (int k = 1; k <= sources; ++k) {
-                r.PrzychPopMies[k] = *next++;
-                r.KosztPopMies[k] = *next++;
-            }
-            r.SklSpolPopMies = *next++;
-            r.SklZdrowPopMies = *next;
+        // Only the amounts carried over are read, not all of the month's: each source's
+        // income and costs, the two contributions and the advances, taken back in that
+        // order; the month's declaration is found in the same statement.
+        std::vector<int> poles;
+        poles.reserve(2 * sources + 3);
+        for (int k = 1; k <= sources; ++k) {
+            poles.push_back(sourceIncome(k));
+            poles.push_back(sourceIncome(k) + 1);
         }
+        for (int pole : {sklSpolPole, sklZdrowPole, advances.SinceJanuary})
+            poles.push_back(pole);
+        const std::vector<Currency> amounts = PeriodAmounts(r.Kind, r.PodatId, r.Rok, r.Mies - 1, poles);
+        auto next = amounts.begin();
+        for (int k = 1; k <= sources; ++k) {
+            r.PrzychPopMies[k] = *next++;
+            r.KosztPopMies[k] = *next++;
+        }
+        r.SklSpolPopMies = *next++;
+        r.SklZdrowPopMies = *next++;
+        previousAdvances = *next;
     }
+    if (!advances.KeptWhenEntered || advances.Earlier.IsZero())
+        advances.Earlier = previousAdvances;
     if (r.PitId > 0) {
         record::ReadTable(r, ValueKind::Zmienna, r.PitId);
     } else {

@@ -107,6 +107,44 @@ TEST_F(Pit5CarryOverTest, AChainJanuaryFebruaryMarchSavedAndLoaded) {
     EXPECT_EQ(Loaded<TPit5_15>(client, 2006, 3).GetValue(34), 1050_zl);
 }
 
+// Another user's changes, committed on a connection of its own while this record stays
+// loaded: a recalculation reads the earlier months' contributions afresh, and the next load
+// carries the month before as it is stored now.
+TEST_F(Pit5CarryOverTest, AnotherConnectionsChangesAreSeenByTheNextRecalculationAndLoad) {
+    const int client = AddTaxpayer();
+    const int january = SaveMonth<TPit5_15>(client, 2006, 1, [](TPit5_15& r) {
+        r.SetSklSpolAktMies(300_zl);
+        r.SetValue(19, 10000_zl);
+    });
+    const int february = SaveMonth<TPit5_15>(client, 2006, 2, [](TPit5_15& r) { r.SetValue(19, 12000_zl); });
+    TPit5_15 march = Loaded<TPit5_15>(client, 2006, 3);
+    march.SetValue(19, 20000_zl);
+    EXPECT_EQ(march.GetValue(34), 300_zl);
+    EXPECT_EQ(march.GetValue(52), StoredAmount(february, 54));
+
+    Database other;
+    other.DatabaseName = DatabasePath();
+    other.UserName = QStringLiteral("SYSDBA");
+    other.Connect();
+    Transaction tr(&other);
+    Query q(&other, &tr);
+    q.SetSQL({QStringLiteral(
+        "update ZMIENNE set WART = '450' where PITID = :PITID and NAZWA = 'SKLSPOLAKTMIES'")});
+    q.ParamByName(QStringLiteral("PITID")) = january;
+    EXPECT_EQ(q.ExecSQL(), 1u);
+    q.SetSQL({QStringLiteral("update KWOTY set KWOTA = 1234.5 where PITID = :PITID and POLE = 54")});
+    q.ParamByName(QStringLiteral("PITID")) = february;
+    EXPECT_EQ(q.ExecSQL(), 1u);
+    tr.Commit();
+
+    march.Recalc();
+    EXPECT_EQ(march.GetValue(34), 450_zl);
+    EXPECT_EQ(march.SumSklSpol(), 450_zl);
+    const TPit5_15 again = Loaded<TPit5_15>(client, 2006, 3);
+    EXPECT_EQ(again.GetValue(52), 1234.5_zl);
+    EXPECT_EQ(again.SumSklSpol(), 450_zl);
+}
+
 // No declaration is filed for December: a new January one takes its texts from November,
 // and no amount is carried over the turn of the year.
 TEST_F(Pit5CarryOverTest, JanuaryTakesTheTextsOfNovemberAndNoAmount) {
