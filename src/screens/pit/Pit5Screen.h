@@ -67,11 +67,9 @@ private:
     }
 
     void Page2(ScreenDescription<R>& s) const {
-        const Pit5Style style;
         ScreenPageDescription<R>& page = s.AddNumberedPage(2);
         SectionDescription<R>& e1 = page.Add(sheet_.Heading("E."));
-        ContributionRows<R>(e1, sheet_.Fixed("social"), Utf8("SklSpol"), &R::SklSpolPopMies,
-                            &R::SklSpolAktMies, &R::SetSklSpolAktMies, style);
+        ContributionRows(e1, sheet_, Contribution::Social, Pit5Style());
         sheet_.Lines(e1, {Lbl(34), Amt(35).ShowsStatus()});
         SectionDescription<R>& e2 = page.Add(sheet_.Heading("E.2."));
         e2.Row({C::Memo(36, sheet_(36), &R::P36).Span(8), Amt(37).ShowsStatus().Span(4)});
@@ -84,8 +82,7 @@ private:
         sheet_.Lines(i, {Amt(43), WholeLbl(44).PrintChecked()});
         page.Add(sheet_.Heading("J.")).Row(Line(Lbl(45)));
         SectionDescription<R>& j2 = page.Add(sheet_.Heading("J.2."));
-        ContributionRows<R>(j2, sheet_.Fixed("health"), Utf8("SklZdrow"), &R::SklZdrowPopMies,
-                            &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, style);
+        ContributionRows(j2, sheet_, Contribution::Health, Pit5Style());
         sheet_.Lines(j2, {Lbl(46), Amt(47).ShowsStatus(), Amt(48).ShowsStatus()});
         j2.Row({C::Note(sheet_(50)).Span(4), C::Memo(49, sheet_(49), &R::P49).Span(4),
                 Amt(50).ShowsStatus().Span(4)});
@@ -194,8 +191,7 @@ private:
         SectionDescription<R>& d = page.Add(sheet_.Heading("D."));
         sheet_.Lines(d, {Amt(31).ShowsStatus(), Amt(32).ShowsStatus(), Lbl(33)});
         SectionDescription<R>& e = page.Add(sheet_.Heading("E."));
-        ContributionRows<R>(e, sheet_.Fixed("social"), Utf8("SklSpol"), &R::SklSpolPopMies,
-                            &R::SklSpolAktMies, &R::SetSklSpolAktMies, OlderStyle());
+        ContributionRows(e, sheet_, Contribution::Social, OlderStyle());
         sheet_.Lines(e, {Lbl(34), Amt(35).ShowsStatus()});
     }
 
@@ -223,8 +219,7 @@ private:
     void ZaliczkaJ2doJ3(ScreenDescription<R>& s) const {
         ScreenPageDescription<R>& page = s.AddPage(Utf8("J.2. - J.3."), Utf8("TabSheet1"));
         SectionDescription<R>& j2 = page.Add(sheet_.Heading("J.2."));
-        ContributionRows<R>(j2, sheet_.Fixed("health"), Utf8("SklZdrow"), &R::SklZdrowPopMies,
-                            &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, OlderStyle());
+        ContributionRows(j2, sheet_, Contribution::Health, OlderStyle());
         sheet_.Lines(j2, {Lbl(48), Amt(49).ShowsStatus(), Amt(50).ShowsStatus()});
         j2.Row({C::Memo(51, sheet_(51), &R::P51).Span(8), Amt(52).ShowsStatus().Span(4)});
         SectionDescription<R>& j3 = page.Add(sheet_.Heading("J.3."));

@@ -115,26 +115,34 @@ template <class R> void SourceRows(SectionDescription<R>& s, int k, const Pit5St
            net("FDoch", "AktMies", &Dochod, true), net("FStr", "AktMies", &Strata, true)});
 }
 
-// The two rows of a contribution: taken over from the previous declaration (a label) and
-// the current month's (an edit through the record's setter), each beside its row text.
-// Called with R given, so that the members of the record's bases convert to R's.
+// The contributions a PIT-5 record carries over from month to month.
+enum class Contribution { Social, Health };
+
+// The two rows of a contribution, worded as the sheet words it: taken over from the previous
+// declaration (a label) and the current month's (an edit through the record's setter), each
+// beside its row text.
 template <class R>
-void ContributionRows(SectionDescription<R>& s, const QString& what, const QString& name,
-                      Currency R::*popMies, Currency R::*aktMies, void (R::*setAktMies)(Currency),
-                      const Pit5Style& style, int textColumns = 8) {
+void ContributionRows(SectionDescription<R>& s, const SheetCells<R>& sheet, Contribution which,
+                      const Pit5Style& style) {
     using C = ScreenCells<R>;
-    const int rest = 12 - textColumns;
-    s.Row({C::Note(what + QStringLiteral(" - kwota z poprzedniej deklaracji")).Span(textColumns),
+    const bool health = which == Contribution::Health;
+    const QString what = sheet.Fixed(health ? "health" : "social"),
+                  name = Utf8(health ? "SklZdrow" : "SklSpol");
+    // The members of the record's bases, converted to R's.
+    Currency R::*popMies = health ? &R::SklZdrowPopMies : &R::SklSpolPopMies;
+    Currency R::*aktMies = health ? &R::SklZdrowAktMies : &R::SklSpolAktMies;
+    void (R::*setAktMies)(Currency) = health ? &R::SetSklZdrowAktMies : &R::SetSklSpolAktMies;
+    s.Row({C::Note(what + QStringLiteral(" - kwota z poprzedniej deklaracji")).Span(8),
            C::ExtraLabel(
                QStringLiteral("F") + name + QStringLiteral("PopMies"), [popMies](R& r) { return r.*popMies; },
                style.Labels)
-               .Span(rest)});
-    s.Row({C::Note(what + QStringLiteral(" - bieżący miesiąc")).Span(textColumns),
+               .Span(4)});
+    s.Row({C::Note(what + QStringLiteral(" - bieżący miesiąc")).Span(8),
            C::ExtraAmount(
                QStringLiteral("F") + name + QStringLiteral("AktMies"), [aktMies](R& r) { return r.*aktMies; },
                [setAktMies](R& r, Currency v) { (r.*setAktMies)(v); }, style.Amounts)
                .FrameNamed(QStringLiteral("b") + name + QStringLiteral("AktMies"))
-               .Span(rest)});
+               .Span(4)});
 }
 
 // The row's figures since January, under its source rows: income and costs, then its
