@@ -108,15 +108,9 @@ private:
                                                                  {&R::P73, &R::P74, &R::P75, &R::P76},
                                                                  {&R::P82, &R::P83, &R::P84, &R::P85},
                                                                  {&R::P91, &R::P92, &R::P93, &R::P94}}};
-        for (int row = 1; row <= 4; ++row) {
-            const int first = R::Layout.K(row);
-            const auto& m = texts4[static_cast<std::size_t>(row - 1)];
-            k.Row({sheet_.Text(first, m[0]).MaxLen(13).Span(4),
-                   sheet_.Text(first + 1, m[1]).MaxLen(14).Span(3), sheet_.Text(first + 2, m[2]).Span(5)});
-            k.Row({sheet_.Text(first + 3, m[3]).Span(9), Share(first + 4).Span(3)});
-            SourceRows(k, row, Pit5Style());
-            SinceJanuary(k, first + 5, Pit5Style(), sheet_.Table());
-        }
+        for (int row = 1; row <= 4; ++row)
+            Business(k, sheet_, row, R::Layout.K(row), texts4[static_cast<std::size_t>(row - 1)],
+                     Pit5Style());
     }
 
     void Page4(ScreenDescription<R>& s) const {
@@ -242,8 +236,8 @@ private:
         const std::array<std::array<QString R::*, 4>, 2> texts{
             {{&R::P66, &R::P67, &R::P68, &R::P69}, {&R::P75, &R::P76, &R::P77, &R::P78}}};
         for (int row = 1; row <= 2; ++row)
-            OlderBusiness(k, sheet_, row, R::Layout.K(row), texts[static_cast<std::size_t>(row - 1)],
-                          OlderStyle());
+            Business(k, sheet_, row, R::Layout.K(row), texts[static_cast<std::size_t>(row - 1)],
+                     OlderStyle());
     }
 
     void DzialalnoscL(ScreenDescription<R>& s) const {

@@ -72,6 +72,7 @@ struct Pit5Style {
     bool PrintChecked = true; // the labels of income and loss follow the record's print check
     QString Taken = QStringLiteral("Z poprzedniej deklaracji"); // the title of the taken-over row
     int TitleColumns = 4; // the row titles of the source rows; each amount takes two columns of the rest
+    int NipColumns = 4;   // a business's NIP, before its REGON (three) and its place (the rest of nine)
 };
 
 // Source k's rows "Z poprzedniej deklaracji" (taken over, shown only) and "Aktualny
@@ -228,6 +229,7 @@ inline Pit5Style OlderStyle() {
     s.Labels = LabelFormat::Money;
     s.PrintChecked = false;
     s.Taken = QStringLiteral("Z poprzedniej dekl.");
+    s.NipColumns = 3;
     return s;
 }
 
@@ -289,15 +291,17 @@ template <class R> void OlderTaxpayerPage(ScreenDescription<R>& s, const SheetCe
     pitscreen::AddressRows9(b);
 }
 
-// Business `row` of the older screens, its positions from `first`: NIP, REGON and the two
-// texts the sheet captions, the share, the taken-over and current-month figures, and the
-// figures since January.
+// Business `row` of part K (of part H on PIT-5L), its positions from `first`: NIP, REGON and
+// the two texts the sheet captions, the share, the taken-over and current-month figures, and
+// the figures since January.
 template <class R>
-void OlderBusiness(SectionDescription<R>& s, const SheetCells<R>& sheet, int row, int first,
-                   const std::array<QString R::*, 4>& texts, const Pit5Style& style) {
+void Business(SectionDescription<R>& s, const SheetCells<R>& sheet, int row, int first,
+              const std::array<QString R::*, 4>& texts, const Pit5Style& style) {
     using C = ScreenCells<R>;
-    s.Row({sheet.Text(first, texts[0]).MaxLen(13).Span(3), sheet.Text(first + 1, texts[1]).MaxLen(14).Span(3),
-           sheet.Text(first + 2, texts[2]).Span(6)});
+    const int nip = style.NipColumns;
+    s.Row({sheet.Text(first, texts[0]).MaxLen(13).Span(nip),
+           sheet.Text(first + 1, texts[1]).MaxLen(14).Span(3),
+           sheet.Text(first + 2, texts[2]).Span(9 - nip)});
     s.Row({sheet.Text(first + 3, texts[3]).Span(9),
            C::Amount(first + 4, sheet(first + 4), style.Shares).Span(3)});
     SourceRows(s, row, style);

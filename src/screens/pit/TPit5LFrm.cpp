@@ -63,7 +63,7 @@ void DzialalnoscH(ScreenDescription<R>& s, int first, int last, const char* tab,
     const auto texts = pit5lscreen::BusinessTexts<R>();
     for (int row = first; row <= last; ++row) {
         const int b = R::Row(row);
-        pit5screen::OlderBusiness(h, Sheet, row, b, texts[static_cast<std::size_t>(row - 1)], OlderStyle());
+        pit5screen::Business(h, Sheet, row, b, texts[static_cast<std::size_t>(row - 1)], OlderStyle());
     }
 }
 
