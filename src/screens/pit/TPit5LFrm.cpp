@@ -6,7 +6,6 @@ namespace {
 
 using R = TPit5L;
 using C = ScreenCells<R>;
-using Cell = CellDescription<R>;
 using pit5screen::Contribution;
 using pit5screen::OlderStyle;
 using screens::Utf8;
