@@ -11,9 +11,6 @@ using namespace pit8aband;
 
 namespace {
 
-// The band's row height, not the database's row of the record's header.
-using pit8aband::Row;
-
 void Page1(BoundSheet& s) {
     NipRow(s, 12, 70, Conversion::Upper);
     FormTitle(s, 18, 30, 20);

@@ -102,8 +102,7 @@ private:
 
         SectionDescription<R>& d = page.Add(sheet_.Heading("D."));
         d.Row(sheet_.Line(Amt(23).ShowsStatus(&R::Status23)));
-        pit5screen::ContributionRows<R>(d, sheet_.Fixed("social"), Utf8("SklSpol"), &R::SklSpolPopMies,
-                                        &R::SklSpolAktMies, &R::SetSklSpolAktMies, Pit5Style());
+        pit5screen::ContributionRows(d, sheet_, pit5screen::Contribution::Social, Pit5Style());
         d.Row(sheet_.Line(Lbl(24).ShowsStatus(&R::Status24)));
     }
 
@@ -114,8 +113,7 @@ private:
         sheet_.Lines(f, {Amt(26), Lbl(27)});
         page.Add(sheet_.Heading("G.")).Row(sheet_.Line(Lbl(28)));
         SectionDescription<R>& g2 = page.Add(sheet_.Heading("G.2."));
-        pit5screen::ContributionRows<R>(g2, sheet_.Fixed("health"), Utf8("SklZdrow"), &R::SklZdrowPopMies,
-                                        &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, Pit5Style());
+        pit5screen::ContributionRows(g2, sheet_, pit5screen::Contribution::Health, Pit5Style());
         g2.Row(sheet_.Line(Lbl(29).ShowsStatus(&R::Status29)));
         SectionDescription<R>& g3 = page.Add(sheet_.Heading("G.3."));
         sheet_.Lines(g3, {Lbl(30), Amt(31), Lbl(32), Lbl(33)});

@@ -67,11 +67,9 @@ private:
     }
 
     void Page2(ScreenDescription<R>& s) const {
-        const Pit5Style style;
         ScreenPageDescription<R>& page = s.AddNumberedPage(2);
         SectionDescription<R>& e1 = page.Add(sheet_.Heading("E."));
-        ContributionRows<R>(e1, sheet_.Fixed("social"), Utf8("SklSpol"), &R::SklSpolPopMies,
-                            &R::SklSpolAktMies, &R::SetSklSpolAktMies, style);
+        ContributionRows(e1, sheet_, Contribution::Social, Pit5Style());
         sheet_.Lines(e1, {Lbl(34), Amt(35).ShowsStatus()});
         SectionDescription<R>& e2 = page.Add(sheet_.Heading("E.2."));
         e2.Row({C::Memo(36, sheet_(36), &R::P36).Span(8), Amt(37).ShowsStatus().Span(4)});
@@ -84,8 +82,7 @@ private:
         sheet_.Lines(i, {Amt(43), WholeLbl(44).PrintChecked()});
         page.Add(sheet_.Heading("J.")).Row(Line(Lbl(45)));
         SectionDescription<R>& j2 = page.Add(sheet_.Heading("J.2."));
-        ContributionRows<R>(j2, sheet_.Fixed("health"), Utf8("SklZdrow"), &R::SklZdrowPopMies,
-                            &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, style);
+        ContributionRows(j2, sheet_, Contribution::Health, Pit5Style());
         sheet_.Lines(j2, {Lbl(46), Amt(47).ShowsStatus(), Amt(48).ShowsStatus()});
         j2.Row({C::Note(sheet_(50)).Span(4), C::Memo(49, sheet_(49), &R::P49).Span(4),
                 Amt(50).ShowsStatus().Span(4)});
@@ -111,15 +108,9 @@ private:
                                                                  {&R::P73, &R::P74, &R::P75, &R::P76},
                                                                  {&R::P82, &R::P83, &R::P84, &R::P85},
                                                                  {&R::P91, &R::P92, &R::P93, &R::P94}}};
-        for (int row = 1; row <= 4; ++row) {
-            const int first = R::Layout.K(row);
-            const auto& m = texts4[static_cast<std::size_t>(row - 1)];
-            k.Row({sheet_.Text(first, m[0]).MaxLen(13).Span(4),
-                   sheet_.Text(first + 1, m[1]).MaxLen(14).Span(3), sheet_.Text(first + 2, m[2]).Span(5)});
-            k.Row({sheet_.Text(first + 3, m[3]).Span(9), Share(first + 4).Span(3)});
-            SourceRows(k, row, Pit5Style());
-            SinceJanuary(k, first + 5, Pit5Style(), sheet_.Table());
-        }
+        for (int row = 1; row <= 4; ++row)
+            Business(k, sheet_, row, R::Layout.K(row), texts4[static_cast<std::size_t>(row - 1)],
+                     Pit5Style());
     }
 
     void Page4(ScreenDescription<R>& s) const {
@@ -194,8 +185,7 @@ private:
         SectionDescription<R>& d = page.Add(sheet_.Heading("D."));
         sheet_.Lines(d, {Amt(31).ShowsStatus(), Amt(32).ShowsStatus(), Lbl(33)});
         SectionDescription<R>& e = page.Add(sheet_.Heading("E."));
-        ContributionRows<R>(e, sheet_.Fixed("social"), Utf8("SklSpol"), &R::SklSpolPopMies,
-                            &R::SklSpolAktMies, &R::SetSklSpolAktMies, OlderStyle());
+        ContributionRows(e, sheet_, Contribution::Social, OlderStyle());
         sheet_.Lines(e, {Lbl(34), Amt(35).ShowsStatus()});
     }
 
@@ -223,8 +213,7 @@ private:
     void ZaliczkaJ2doJ3(ScreenDescription<R>& s) const {
         ScreenPageDescription<R>& page = s.AddPage(Utf8("J.2. - J.3."), Utf8("TabSheet1"));
         SectionDescription<R>& j2 = page.Add(sheet_.Heading("J.2."));
-        ContributionRows<R>(j2, sheet_.Fixed("health"), Utf8("SklZdrow"), &R::SklZdrowPopMies,
-                            &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, OlderStyle());
+        ContributionRows(j2, sheet_, Contribution::Health, OlderStyle());
         sheet_.Lines(j2, {Lbl(48), Amt(49).ShowsStatus(), Amt(50).ShowsStatus()});
         j2.Row({C::Memo(51, sheet_(51), &R::P51).Span(8), Amt(52).ShowsStatus().Span(4)});
         SectionDescription<R>& j3 = page.Add(sheet_.Heading("J.3."));
@@ -247,8 +236,8 @@ private:
         const std::array<std::array<QString R::*, 4>, 2> texts{
             {{&R::P66, &R::P67, &R::P68, &R::P69}, {&R::P75, &R::P76, &R::P77, &R::P78}}};
         for (int row = 1; row <= 2; ++row)
-            OlderBusiness(k, sheet_, row, R::Layout.K(row), texts[static_cast<std::size_t>(row - 1)],
-                          OlderStyle());
+            Business(k, sheet_, row, R::Layout.K(row), texts[static_cast<std::size_t>(row - 1)],
+                     OlderStyle());
     }
 
     void DzialalnoscL(ScreenDescription<R>& s) const {

@@ -72,6 +72,7 @@ struct Pit5Style {
     bool PrintChecked = true; // the labels of income and loss follow the record's print check
     QString Taken = QStringLiteral("Z poprzedniej deklaracji"); // the title of the taken-over row
     int TitleColumns = 4; // the row titles of the source rows; each amount takes two columns of the rest
+    int NipColumns = 4;   // a business's NIP, before its REGON (three) and its place (the rest of nine)
 };
 
 // Source k's rows "Z poprzedniej deklaracji" (taken over, shown only) and "Aktualny
@@ -115,26 +116,34 @@ template <class R> void SourceRows(SectionDescription<R>& s, int k, const Pit5St
            net("FDoch", "AktMies", &Dochod, true), net("FStr", "AktMies", &Strata, true)});
 }
 
-// The two rows of a contribution: taken over from the previous declaration (a label) and
-// the current month's (an edit through the record's setter), each beside its row text.
-// Called with R given, so that the members of the record's bases convert to R's.
+// The contributions a PIT-5 record carries over from month to month.
+enum class Contribution { Social, Health };
+
+// The two rows of a contribution, worded as the sheet words it: taken over from the previous
+// declaration (a label) and the current month's (an edit through the record's setter), each
+// beside its row text.
 template <class R>
-void ContributionRows(SectionDescription<R>& s, const QString& what, const QString& name,
-                      Currency R::*popMies, Currency R::*aktMies, void (R::*setAktMies)(Currency),
-                      const Pit5Style& style, int textColumns = 8) {
+void ContributionRows(SectionDescription<R>& s, const SheetCells<R>& sheet, Contribution which,
+                      const Pit5Style& style) {
     using C = ScreenCells<R>;
-    const int rest = 12 - textColumns;
-    s.Row({C::Note(what + QStringLiteral(" - kwota z poprzedniej deklaracji")).Span(textColumns),
+    const bool health = which == Contribution::Health;
+    const QString what = sheet.Fixed(health ? "health" : "social"),
+                  name = Utf8(health ? "SklZdrow" : "SklSpol");
+    // The members of the record's bases, converted to R's.
+    Currency R::*popMies = health ? &R::SklZdrowPopMies : &R::SklSpolPopMies;
+    Currency R::*aktMies = health ? &R::SklZdrowAktMies : &R::SklSpolAktMies;
+    void (R::*setAktMies)(Currency) = health ? &R::SetSklZdrowAktMies : &R::SetSklSpolAktMies;
+    s.Row({C::Note(what + QStringLiteral(" - kwota z poprzedniej deklaracji")).Span(8),
            C::ExtraLabel(
                QStringLiteral("F") + name + QStringLiteral("PopMies"), [popMies](R& r) { return r.*popMies; },
                style.Labels)
-               .Span(rest)});
-    s.Row({C::Note(what + QStringLiteral(" - bieżący miesiąc")).Span(textColumns),
+               .Span(4)});
+    s.Row({C::Note(what + QStringLiteral(" - bieżący miesiąc")).Span(8),
            C::ExtraAmount(
                QStringLiteral("F") + name + QStringLiteral("AktMies"), [aktMies](R& r) { return r.*aktMies; },
                [setAktMies](R& r, Currency v) { (r.*setAktMies)(v); }, style.Amounts)
                .FrameNamed(QStringLiteral("b") + name + QStringLiteral("AktMies"))
-               .Span(rest)});
+               .Span(4)});
 }
 
 // The row's figures since January, under its source rows: income and costs, then its
@@ -220,6 +229,7 @@ inline Pit5Style OlderStyle() {
     s.Labels = LabelFormat::Money;
     s.PrintChecked = false;
     s.Taken = QStringLiteral("Z poprzedniej dekl.");
+    s.NipColumns = 3;
     return s;
 }
 
@@ -281,15 +291,17 @@ template <class R> void OlderTaxpayerPage(ScreenDescription<R>& s, const SheetCe
     pitscreen::AddressRows9(b);
 }
 
-// Business `row` of the older screens, its positions from `first`: NIP, REGON and the two
-// texts the sheet captions, the share, the taken-over and current-month figures, and the
-// figures since January.
+// Business `row` of part K (of part H on PIT-5L), its positions from `first`: NIP, REGON and
+// the two texts the sheet captions, the share, the taken-over and current-month figures, and
+// the figures since January.
 template <class R>
-void OlderBusiness(SectionDescription<R>& s, const SheetCells<R>& sheet, int row, int first,
-                   const std::array<QString R::*, 4>& texts, const Pit5Style& style) {
+void Business(SectionDescription<R>& s, const SheetCells<R>& sheet, int row, int first,
+              const std::array<QString R::*, 4>& texts, const Pit5Style& style) {
     using C = ScreenCells<R>;
-    s.Row({sheet.Text(first, texts[0]).MaxLen(13).Span(3), sheet.Text(first + 1, texts[1]).MaxLen(14).Span(3),
-           sheet.Text(first + 2, texts[2]).Span(6)});
+    const int nip = style.NipColumns;
+    s.Row({sheet.Text(first, texts[0]).MaxLen(13).Span(nip),
+           sheet.Text(first + 1, texts[1]).MaxLen(14).Span(3),
+           sheet.Text(first + 2, texts[2]).Span(9 - nip)});
     s.Row({sheet.Text(first + 3, texts[3]).Span(9),
            C::Amount(first + 4, sheet(first + 4), style.Shares).Span(3)});
     SourceRows(s, row, style);

@@ -32,14 +32,13 @@ template <class R> CellDescription<R> MoneyLabel(int pole) {
     return ScreenCells<R>::Computed(pole, LabelFormat::Money);
 }
 
-// The payer's sections of PIT-8A and PIT-11/8B: A with the tax office (`office`, the cell
-// of position 6), B with the NIP, the kind of payer (position 7, in the record's group), the name and the
-// address at 9 to 18.
-template <class R>
-void AddPayer(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, CellDescription<R> office) {
+// The payer's sections of the older dialogs of PIT-4, PIT-8A and PIT-11/8B: A with the tax
+// office (position 6), B with the NIP, the kind of payer (position 7, in the record's group),
+// the name and the address at 9 to 18.
+template <class R> void AddPayer(ScreenPageDescription<R>& page, const SheetCells<R>& sheet) {
     using C = ScreenCells<R>;
     page.Add(sheet.Heading("A."), SectionStyle::Group)
-        .Row({office.Named(Utf8("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
+        .Row({sheet.Text(6, &R::P6).Named(Utf8("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(sheet.Heading("B."), SectionStyle::Group);
     b.Row({sheet.Text(1, &R::P1).Named(Utf8("FNIP")).MaxLen(13).Span(3),
            sheet.Boxes(7, &R::SetRodzajPlatnika).Span(9)});

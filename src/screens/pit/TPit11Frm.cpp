@@ -44,7 +44,7 @@ void DanePlatnika(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.payer"), Utf8("TabMain"));
     page.Add(Sheet.Fixed("period"), SectionStyle::Group)
         .Row({Sheet.Date(4, &R::P4).Span(3), Sheet.Date(5, &R::P5).Span(3)});
-    AddPayer(page, Sheet, Sheet.Text(6, &R::P6));
+    AddPayer(page, Sheet);
 }
 
 void DanePodatnika(ScreenDescription<R>& s) {

@@ -25,16 +25,7 @@ Cell Lbl(int pole) {
 const SheetCells<R> Sheet{Pit4_15ScreenCaptions, Pit4_15Headings, Pit4_15Texts};
 
 void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.identification"), Utf8("TabDaneIdent"));
-    page.Add(Sheet.Heading("A."), SectionStyle::Group)
-        .Row({Sheet.Text(6, &R::P6).Named(Utf8("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
-    SectionDescription<R>& b = page.Add(Sheet.Heading("B."), SectionStyle::Group);
-    b.Row({Sheet.Text(1, &R::P1).Named(Utf8("FNIP")).MaxLen(13).Span(3),
-           Sheet.Boxes(7, &R::SetRodzajPlatnika).Span(9)});
-    b.Row({Sheet.Memo(8, &R::P8).Named(Utf8("FNazwa")).Span(12)});
-    // The address's heading without its part's mark.
-    b.Row({C::Note(Sheet.Heading("B.2.").section(QLatin1Char(' '), 1)).Span(12)});
-    pitscreen::AddressRows9(b);
+    pit8ascreen::AddPayer(s.AddPage(Sheet.Fixed("tab.identification"), Utf8("TabDaneIdent")), Sheet);
 }
 
 void ObliczeniePodatku(ScreenDescription<R>& s) {

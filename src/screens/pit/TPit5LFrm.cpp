@@ -6,13 +6,9 @@ namespace {
 
 using R = TPit5L;
 using C = ScreenCells<R>;
-using Cell = CellDescription<R>;
-using pit5screen::Pit5Style;
+using pit5screen::Contribution;
+using pit5screen::OlderStyle;
 using screens::Utf8;
-
-Pit5Style Style() {
-    return pit5screen::OlderStyle();
-}
 
 constexpr pit5screen::OlderAmount<R> Amt;
 constexpr pit5screen::MoneyLabel<R> Lbl;
@@ -29,8 +25,7 @@ void DochodCdoE(ScreenDescription<R>& s) {
            Lbl(22).Span(4)});
     SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
     d.Row(Sheet.Line(Amt(23).ShowsStatus(&R::Status23)));
-    pit5screen::ContributionRows<R>(d, Sheet.Fixed("social"), Utf8("SklSpol"), &R::SklSpolPopMies,
-                                    &R::SklSpolAktMies, &R::SetSklSpolAktMies, Style());
+    pit5screen::ContributionRows(d, Sheet, Contribution::Social, OlderStyle());
     d.Row(Sheet.Line(Lbl(24).ShowsStatus(&R::Status24)));
     page.Add(Sheet.Heading("E.")).Row(Sheet.Line(Lbl(25)));
 }
@@ -41,8 +36,7 @@ void PodatekFdoG(ScreenDescription<R>& s) {
     Sheet.Lines(f, {Amt(26), Lbl(27)});
     SectionDescription<R>& g = page.Add(Sheet.Heading("G."));
     g.Row(Sheet.Line(Lbl(28)));
-    pit5screen::ContributionRows<R>(g, Sheet.Fixed("health"), Utf8("SklZdrow"), &R::SklZdrowPopMies,
-                                    &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, Style());
+    pit5screen::ContributionRows(g, Sheet, Contribution::Health, OlderStyle());
     Sheet.Lines(
         g, {Lbl(29).ShowsStatus(&R::Status29).FrameNamed(Utf8("b29a")), Lbl(30), Lbl(31), Lbl(32), Lbl(33)});
 }
@@ -68,7 +62,7 @@ void DzialalnoscH(ScreenDescription<R>& s, int first, int last, const char* tab,
     const auto texts = pit5lscreen::BusinessTexts<R>();
     for (int row = first; row <= last; ++row) {
         const int b = R::Row(row);
-        pit5screen::OlderBusiness(h, Sheet, row, b, texts[static_cast<std::size_t>(row - 1)], Style());
+        pit5screen::Business(h, Sheet, row, b, texts[static_cast<std::size_t>(row - 1)], OlderStyle());
     }
 }
 

@@ -32,8 +32,7 @@ void TaxRow(SectionDescription<R>& c, std::size_t i) {
 }
 
 void DanePlatnika(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(Sheet.Fixed("tab.payer"), Utf8("TabMain"));
-    AddPayer(page, Sheet, Sheet.Text(6, &R::P6));
+    AddPayer(s.AddPage(Sheet.Fixed("tab.payer"), Utf8("TabMain")), Sheet);
 }
 
 void ObliczeniePodatku(ScreenDescription<R>& s) {
