@@ -6,6 +6,7 @@
 
 #include "BenchClient.h"
 #include "FormBench.h"
+#include "core/Kinds.h"
 #include "overprint/nip/NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "records/nip/TNip1.h"
@@ -14,6 +15,8 @@
 #include "reports/nip/NipEdition4Pages.h"
 #include "reportshots/NipSample.h"
 #include "screens/nip/NipScreens.h"
+#include "sheets/nip/FNip1Captions.h"
+#include "sheets/nip/FNip2_4Captions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,9 +70,12 @@ void FillCurrent() {
 
 // The pages in order: NIP-2 (4) pages 1 to 4, NIP-1 (3) pages 1 to 4.
 void NipOverprintPage(benchmark::State& state) {
-    void (*const pages[])() = {Nip2_4Printout.Pages[0], Nip2_4Printout.Pages[1], Nip2_4Printout.Pages[2],
-                               Nip2_4Printout.Pages[3], Nip1Printout.Pages[0],   Nip1Printout.Pages[1],
-                               Nip1Printout.Pages[2],   Nip1Printout.Pages[3]};
+    const Printout<TNip2_4>& nip2 =
+        NipOut<Kind::Nip2, nip4::Nip2_4Overprint, true, TNip2_4, CurrentNip2_4, Nip2_4Sheet>;
+    const Printout<TNip1>& nip1 =
+        NipOut<Kind::Nip1, nip3ed::Nip1_3Overprint, false, TNip1, CurrentNip1, Nip1Sheet>;
+    void (*const pages[])() = {nip2.Pages[0], nip2.Pages[1], nip2.Pages[2], nip2.Pages[3],
+                               nip1.Pages[0], nip1.Pages[1], nip1.Pages[2], nip1.Pages[3]};
     formbench::OverprintPage(state, FillCurrent, pages[state.range(0)]);
 }
 

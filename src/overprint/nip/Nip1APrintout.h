@@ -8,8 +8,6 @@ namespace nip3ed {
 // The NIP-1/A attachment (a NIP-1 taxpayer's registrations in registers) overprinted onto the two
 // pages of its paper form; the form has one edition. Every text is printed in capitals.
 template <class R, const NipSheet& S> struct Nip1AOverprint {
-    using P = PrintItems<R>;
-
     // A registration from b, its reason's squares at the records from s: the authority and the
     // register, the date, the number in the register in its boxes, the full and short name.
     template <int B> static constexpr auto Registration(int s) {

@@ -10,8 +10,6 @@ namespace nip3ed {
 // in capitals; the name of the entity keeping the accounts is printed last on page 3, in a font
 // made small enough for its 102 mm line.
 template <class R, const NipSheet& S> struct Nip1_3Overprint {
-    using P = PrintItems<R>;
-
     // The width of the line of position 84, in millimetres.
     static constexpr float Line84 = 102.0f;
 

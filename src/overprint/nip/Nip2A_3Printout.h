@@ -9,8 +9,6 @@ namespace nip3ed {
 // pages of its paper form. Names and address fields are printed in capitals, telephone and fax as
 // stored; the post code in capitals in the first three units and as stored in the fourth.
 template <class R, const NipSheet& S> struct Nip2A_3Overprint {
-    using P = PrintItems<R>;
-
     // A unit from b, its reason's squares at the records from s: names, NIP, REGON and its
     // address, the post code as PostCode says.
     template <int B, nip3ed::Case PostCode> static constexpr auto Unit(int s) {

@@ -10,8 +10,6 @@ namespace nip3ed {
 // capitals: the whole seat address of page 1, and on pages 3 and 4 each address but its post code,
 // telephone and fax.
 template <class R, const NipSheet& S> struct Nip2_3Overprint {
-    using P = PrintItems<R>;
-
     // The company: identification, tax offices, names, registration and seat.
     static constexpr auto Page1 = ItemList(
         One<R, 1>(PrintOp::Nip3223).Clamped(), Crosses<R, 4, 3>(S.BoxesOf(4)), Text<R, 5>(Upper),

@@ -8,8 +8,6 @@ namespace nip3ed {
 // The NIP-3 declaration of edition 3 (a person who runs no business) overprinted onto the two pages
 // of its paper form. Text is printed as stored, but names, words and address fields in capitals.
 template <class R, const NipSheet& S> struct Nip3_3Overprint {
-    using P = PrintItems<R>;
-
     // The taxpayer: identification, tax offices, person, changes, foreign identifiers.
     static constexpr auto Page1 = ItemList(
         One<R, 1>(PrintOp::Nip3322).Clamped(), Crosses<R, 4, 2>(S.BoxesOf(4)), Text<R, 5>(Upper),

@@ -14,8 +14,7 @@ template <class R, const NipSheet& S> struct Nip3_4Overprint {
     using P = PrintItems<R>;
 
     // Sections A and B of the form, up to the residence address.
-    static constexpr auto Page1 =
-        PersonPage1<R>({.P4 = S.BoxesOf(4), .P6 = S.BoxesOf(6), .P16 = S.BoxesOf(16), .P21 = S.BoxesOf(21)});
+    static constexpr auto Page1 = PersonPage1<R>(S);
 
     // The registered address, contacts, the personal account, the additional information, the
     // representative and the forwarding body.

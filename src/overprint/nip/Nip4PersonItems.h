@@ -6,23 +6,21 @@
 // boxes of their multi-box positions at records of their own numbers.
 
 #include "Nip4PrintRuns.h"
+#include "sheets/nip/NipSheet.h"
 
 namespace nip4 {
 
-// The first record of the boxes of positions 4, 6, 16 and 21 (boxes 8 to 15, then 17 to 20).
-struct PersonBoxes {
-    int P4, P6, P16, P21;
-};
-
-template <class R> constexpr auto PersonPage1(PersonBoxes b) {
+// Page 1, the boxes of positions 4, 6, 16 and 21 (boxes 8 to 15, then 17 to 20) at the records
+// the edition's sheet s gives them.
+template <class R> constexpr auto PersonPage1(const NipSheet& s) {
     using P = PrintItems<R>;
     return nip::Concat(
-        std::array{P::Nip3322(1, &R::P1).Clamped()}, Crosses<R, 4, 1, 2>(b.P4),
-        std::array{P::Text(5, &R::P5)}, Crosses<R, 6, 1, 2>(b.P6),
+        std::array{P::Nip3322(1, &R::P1).Clamped()}, Crosses<R, 4, 1, 2>(s.BoxesOf(4)),
+        std::array{P::Text(5, &R::P5)}, Crosses<R, 6, 1, 2>(s.BoxesOf(6)),
         std::array{P::Text(7, &R::P7), P::Cells11(8, &R::P8)}, Texts<R, 9, 13>(),
-        std::array{P::Date(14, &R::P14), P::Text(15, &R::P15)}, Crosses<R, 16, 1, 2>(b.P16),
+        std::array{P::Date(14, &R::P14), P::Text(15, &R::P15)}, Crosses<R, 16, 1, 2>(s.BoxesOf(16)),
         std::array{P::Text(17, &R::P17), P::Text(18, &R::P18), P::Spaced(19, &R::P19), P::Text(20, &R::P20)},
-        Crosses<R, 21, 8, 15>(b.P21), Crosses<R, 21, 17, 20>(b.P21 + 8), Texts<R, 22, 25>(),
+        Crosses<R, 21, 8, 15>(s.BoxesOf(21)), Crosses<R, 21, 17, 20>(s.BoxesOf(21) + 8), Texts<R, 22, 25>(),
         std::array{P::Date(26, &R::P26)}, Texts<R, 27, 36>());
 }
 

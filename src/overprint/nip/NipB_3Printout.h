@@ -10,8 +10,6 @@ namespace nip3ed {
 // signing on page 2. The NIP and the name's lines are printed as stored, every other text in
 // capitals.
 template <class R, const NipSheet& S> struct NipB_3Overprint {
-    using P = PrintItems<R>;
-
     // An account from b (a std::integral_constant).
     static constexpr auto AccountFrom = [](auto b) { return Account<R, decltype(b)::value>(); };
 

@@ -10,8 +10,6 @@ namespace nip3ed {
 // signing on page 2. The NIP and the name's lines are printed as stored; the addresses in capitals
 // but for post codes, telephones and faxes.
 template <class R, const NipSheet& S> struct NipC_3Overprint {
-    using P = PrintItems<R>;
-
     // A place of business from r: the two squares of its reason and its address.
     static constexpr auto Place = [](auto r) {
         constexpr int B = decltype(r)::value;

@@ -11,8 +11,6 @@ namespace nip3ed {
 // 2 partner 2's address, partner 3 and the person signing. The partners' NIPs are printed as
 // stored, their addresses in capitals but for post codes, telephones and faxes.
 template <class R, const NipSheet& S> struct NipD_3Overprint {
-    using P = PrintItems<R>;
-
     // A partner from b, up to its REGON or PESEL: the squares of its reason, the date of joining
     // or leaving, the squares of its form of participation and kind, the name, NIP and REGON or
     // PESEL. Its address follows from b + 7.

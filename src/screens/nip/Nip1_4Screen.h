@@ -18,7 +18,6 @@ template <class R, const NipSheet& S> struct Parts {
         .P53Lookup = LookupSource::None,
         .KrataP37 = "Krata39",
         .KrataP38 = "Krata41",
-        .Form = S.Form,
     };
     static inline const SheetCells<R> Sheet{S.Form.OnScreen, S.Form.Headings, S.Form.Texts};
 
@@ -41,7 +40,7 @@ template <class R, const NipSheet& S> struct Parts {
 
     static void Page2(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page =
-            PersonPage2<R>(s, Nip1Texts, [](R& r, const QString& text) { r.CheckAccount(56, text); });
+            PersonPage2<R>(s, Nip1Texts, Sheet, [](R& r, const QString& text) { r.CheckAccount(56, text); });
         SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
         c.Row(
             {Sheet.Date(58, &R::P58).Span(4),
@@ -144,7 +143,7 @@ template <class R, const NipSheet& S> struct Parts {
             CloseMeskie();
             CloseZenskie();
         };
-        PersonPage1<R>(s, Nip1Texts);
+        PersonPage1<R>(s, Nip1Texts, Sheet);
         Page2(s);
         Page3(s);
         Page4(s);

@@ -34,27 +34,22 @@ template <class R, const NipSheet& S> struct Parts {
     static void AddUnit(ScreenPageDescription<R>& page, int k) {
         const Unit& u = Units[static_cast<std::size_t>(k - 1)];
         const int b = 15 * k - 10;
-        const auto heading = [k](const char* rest) {
-            return Sheet.Heading(("B." + std::to_string(k) + rest).c_str());
-        };
-        SectionDescription<R>& s = page.Add(heading("."));
+        SectionDescription<R>& s = page.Add(nip_screen::BlockHeading(Sheet, k, "."));
         s.Row({Sheet.Boxes(b, u.Powod).Span(12)});
-        SectionDescription<R>& dane = page.Add(heading(".1."));
+        SectionDescription<R>& dane = page.Add(nip_screen::BlockHeading(Sheet, k, ".1."));
         dane.Row({Sheet.Text(b + 1).MaxLen(150).Span(12)});
         dane.Row({Sheet.Text(b + 2).MaxLen(150).Span(12)});
         dane.Row({nip_screen::Number<R>(b + 3, Sheet(b + 3), 10, &R::CheckNip, u.NipStatus)
                       .Masked(QStringLiteral("##########;1;_"))
                       .Span(4),
                   nip_screen::Number<R>(b + 4, Sheet(b + 4), 15, &R::CheckRegon, u.RegonStatus).Span(8)});
-        SectionDescription<R>& adres = page.Add(heading(".2."));
+        SectionDescription<R>& adres = page.Add(nip_screen::BlockHeading(Sheet, k, ".2."));
         nip_screen::AddAddress(adres, b + 5, Sheet);
     }
 
     static void Page1(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page = s.AddNumberedPage(1);
-        SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-        top.Row({C::Note(nip_screen::SheetTitle(Sheet)).Span(12)});
-        top.Row({C::Note(Sheet.Fixed("only")).Span(12)});
+        nip_screen::AddSheetTop(page, Sheet, "only");
         SectionDescription<R>& a = page.Add(Sheet.Heading("A."));
         a.Row({Sheet.Text(1, &R::P1)
                    .Named(QStringLiteral("FNip"))

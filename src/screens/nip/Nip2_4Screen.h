@@ -39,21 +39,15 @@ template <class R, const NipSheet& S> struct Parts {
             .ShowsStatus(status);
     }
 
-    // The ten parts of an address from position `first` on: the members in order, the edits'
-    // names (none: after their positions) and the country's limit (0: none). The named parts
-    // complete from their dictionaries.
+    // The ten parts of an address from position `first` on in the rows of the sheets: the
+    // members in order, the edits' names (none: after their positions) and the country's limit
+    // (0: none).
     static void AddAddress(SectionDescription<R>& s, int first, const std::array<QString R::*, 10>& members,
                            const std::array<const char*, 10>& names, int krajLimit) {
-        auto part = [&](int i, int limit, LookupSource lookup) {
-            const auto k = static_cast<std::size_t>(i);
-            return Text(first + i, members[k], limit, names[k]).Completes(lookup);
-        };
-        s.Row({part(0, krajLimit, LookupSource::Kraje).Span(3), part(1, 80, LookupSource::Wojew).Span(3),
-               part(2, 80, LookupSource::Powiaty).Span(3), part(3, 80, LookupSource::Gminy).Span(3)});
-        s.Row({part(4, 80, LookupSource::Ulice).Span(6), part(5, 6, LookupSource::None).Span(3),
-               part(6, 6, LookupSource::None).Span(3)});
-        s.Row({part(7, 80, LookupSource::Miasta).Span(5), part(8, 0, LookupSource::None).Span(2),
-               part(9, 80, LookupSource::Poczty).Span(5)});
+        nip_screen::AddAddressRows<R>(
+            s, nip_screen::AddressCells<R>(first, krajLimit, 0, [&](int pole, std::size_t k) {
+                return Text(pole, members[k], 0, names[k]);
+            }));
     }
 
     static constexpr std::array<const char*, 10> ByPosition = {};

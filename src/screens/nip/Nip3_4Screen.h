@@ -18,13 +18,12 @@ template <class R, const NipSheet& S> struct Parts {
         .P53Lookup = LookupSource::Kraje,
         .KrataP37 = "Krata8",
         .KrataP38 = "Krata9",
-        .Form = S.Form,
     };
     static inline const SheetCells<R> Sheet{S.Form.OnScreen, S.Form.Headings, S.Form.Texts};
 
     static void Page2(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page =
-            PersonPage2<R>(s, Nip3Texts, [](R& r, const QString& text) { r.CheckAccount(text); });
+            PersonPage2<R>(s, Nip3Texts, Sheet, [](R& r, const QString& text) { r.CheckAccount(text); });
         SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
         c.Row({Sheet.Date(58, &R::P58).Span(6)});
         c.Row({Single<R>(59, "", &R::P59).FrameNamed(QStringLiteral("Krata15")).Span(2),
@@ -55,7 +54,7 @@ template <class R, const NipSheet& S> struct Parts {
         ScreenDescription<R> s = Frame<R>("Nip3_4Frm", "&Weryfkacja", "DBGrid1");
         s.CancelName = QStringLiteral("BitBtn2");
         s.Opens = {Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
-        PersonPage1<R>(s, Nip3Texts);
+        PersonPage1<R>(s, Nip3Texts, Sheet);
         Page2(s);
         return s;
     }

@@ -25,11 +25,6 @@ template <class R, const NipSheet& S> struct Parts {
         {&R::SetPowodZgloszenia39, &R::SetFormaUczestnictwa41, &R::SetRodzajPodmiotu42, &R::P44Status},
     }};
 
-    // The heading of partner k's part `rest` (".", ".1.", ".2.").
-    static QString Heading(int k, const char* rest) {
-        return Sheet.Heading(("B." + std::to_string(k) + rest).c_str());
-    }
-
     // The first position of partner k (1 to 3).
     static int First(int k) { return 17 * k - 12; }
 
@@ -38,11 +33,11 @@ template <class R, const NipSheet& S> struct Parts {
     static void AddPartnerData(ScreenPageDescription<R>& page, int k) {
         const Partner& w = Partners[static_cast<std::size_t>(k - 1)];
         const int p = First(k);
-        SectionDescription<R>& b = page.Add(Heading(k, "."));
+        SectionDescription<R>& b = page.Add(nip_screen::BlockHeading(Sheet, k, "."));
         b.Row({Sheet.Boxes(p, w.Powod).Vertical().Span(6), Sheet.Date(p + 1).Span(6)});
         b.Row({Sheet.Boxes(p + 2, w.Forma).InColumns(3).Span(12)});
         b.Row({Sheet.Boxes(p + 3, w.Rodzaj).Span(12)});
-        SectionDescription<R>& dane = page.Add(Heading(k, ".1."));
+        SectionDescription<R>& dane = page.Add(nip_screen::BlockHeading(Sheet, k, ".1."));
         dane.Row({Sheet.Text(p + 4).MaxLen(150).Span(12)});
         dane.Row({nip_screen::Number<R>(p + 5, Sheet(p + 5), 10, &R::CheckNip, w.NipStatus)
                       .Masked(QStringLiteral("##########;1;_"))
@@ -54,15 +49,13 @@ template <class R, const NipSheet& S> struct Parts {
 
     // Partner k's section B.k.2, the address of its seat or residence.
     static void AddPartnerAddress(ScreenPageDescription<R>& page, int k) {
-        SectionDescription<R>& adres = page.Add(Heading(k, ".2."));
+        SectionDescription<R>& adres = page.Add(nip_screen::BlockHeading(Sheet, k, ".2."));
         nip_screen::AddAddress(adres, First(k) + 7, Sheet);
     }
 
     static void Page1(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page = s.AddNumberedPage(1);
-        SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-        top.Row({C::Note(nip_screen::SheetTitle(Sheet)).Span(12)});
-        top.Row({C::Note(Sheet.Fixed("filer")).Span(12)});
+        nip_screen::AddSheetTop(page, Sheet, "filer");
         SectionDescription<R>& a = page.Add(Sheet.Heading("A."));
         a.Row({C::Note(Sheet.Fixed("names")).Span(12)});
         a.Row({Sheet.Text(1, &R::P1)

@@ -81,40 +81,20 @@ template <class R> CellDescription<R> Office(int pole, const QString& caption, c
     return ScreenCells<R>::Frame(pole, caption).FrameNamed(QString::fromLatin1(frameName));
 }
 
-// An address of ten positions from `first`: country, voivodeship, district, commune,
-// street, house and flat number, town, postal code (any text, no mask) and post office,
-// completing from their dictionaries, captioned from the form's sheet. `names` are the
-// controls' names (empty: F<N>); `countryLength` the country's limit (0: none).
+// An address of ten positions from `first` (AddressCells: the country at most `countryLength`
+// characters, 0: none; the postal code any text), captioned from the form's sheet, in the
+// form's rows. `names` are the controls' names (empty: F<N>).
 template <class R>
 void Address(SectionDescription<R>& section, int first, const std::array<QString R::*, 10>& members,
              const SheetCells<R>& sheet, int countryLength = 25,
              const std::array<const char*, 10>& names = {}) {
-    struct Part {
-        int length;
-        LookupSource lookup;
-    };
-    static constexpr std::array<Part, 10> parts = {{
-        {0, LookupSource::Kraje},
-        {80, LookupSource::Wojew},
-        {80, LookupSource::Powiaty},
-        {80, LookupSource::Gminy},
-        {80, LookupSource::Ulice},
-        {6, LookupSource::None},
-        {6, LookupSource::None},
-        {80, LookupSource::Miasta},
-        {0, LookupSource::None},
-        {80, LookupSource::Poczty},
-    }};
-    std::array<CellDescription<R>, 10> cells;
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-        const int length = k == 0 ? countryLength : parts[k].length;
-        cells[k] = Text<R>(sheet, first + static_cast<int>(k), members[k], length, parts[k].lookup);
-        if (names[k] != nullptr)
-            cells[k] = cells[k].Named(QString::fromLatin1(names[k]));
-    }
-    section.Row({cells[0].Span(3), cells[1].Span(5), cells[2].Span(4)});
-    section.Row({cells[3].Span(4), cells[4].Span(3), cells[5].Span(2), cells[6].Span(3)});
-    section.Row({cells[7].Span(5), cells[8].Span(3), cells[9].Span(4)});
+    const auto c = AddressCells<R>(first, countryLength, 0, [&](int pole, std::size_t k) {
+        const CellDescription<R> cell = Text<R>(sheet, pole, members[k]);
+        return names[k] != nullptr ? cell.Named(QString::fromLatin1(names[k])) : cell;
+    });
+    section.Row({c[0].Span(3), c[1].Span(5), c[2].Span(4)});
+    section.Row({c[3].Span(4), c[4].Span(3), c[5].Span(2), c[6].Span(3)});
+    section.Row({c[7].Span(5), c[8].Span(3), c[9].Span(4)});
 }
 
 // The office's data (TBiuro), read afresh by each button; what it lacks is copied empty.
@@ -167,7 +147,6 @@ struct PersonTexts {
     LookupSource P53Lookup; // the bank's country
     const char* KrataP37;   // the frames of the single boxes 37 and 38
     const char* KrataP38;
-    FormSheet Form; // its sheet: the captions as the screen words them, the headings and texts
 };
 
 // The title of a form: its symbol, the kind of filing and whom it is for, one a line.
@@ -177,8 +156,8 @@ template <class R> QString Title(const SheetCells<R>& sheet) {
 }
 
 // Page 1: the header and parts A and B.1 to B.4 (positions 1 to 36).
-template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& t) {
-    const SheetCells<R> sheet{t.Form.OnScreen, t.Form.Headings, t.Form.Texts};
+template <class R>
+void PersonPage1(ScreenDescription<R>& s, const PersonTexts& t, const SheetCells<R>& sheet) {
     ScreenPageDescription<R>& page = s.AddNumberedPage(1);
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row(
@@ -227,8 +206,8 @@ template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& 
 // Page 2's parts B.5 to B.7 (positions 37 to 57); `account` stores position 56.
 template <class R>
 ScreenPageDescription<R>& PersonPage2(ScreenDescription<R>& s, const PersonTexts& t,
+                                      const SheetCells<R>& sheet,
                                       std::function<void(R&, const QString&)> account) {
-    const SheetCells<R> sheet{t.Form.OnScreen, t.Form.Headings, t.Form.Texts};
     ScreenPageDescription<R>& page = s.AddNumberedPage(2);
     SectionDescription<R>& b5 = page.Add(sheet.Heading("B.5."));
     // The boxes of 37 and 38 with their labels' first lines, the lines after them beside.

@@ -14,6 +14,7 @@
 #endif
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace nip_screen {
@@ -70,20 +71,37 @@ template <class R> CellDescription<R> BlockNumber(int k) {
     return ScreenCells<R>::Heading(QString::number(k));
 }
 
-// The rows of an address kept by position from `first` on, captioned from the sheet: country, voivodeship,
-// district, commune, street, house number, flat number, town, post code (any text), post office; the named
-// parts complete from their dictionaries as the user types.
+// The cells of the ten parts of an address from position `first` on, each made by
+// cell(position, part): country, voivodeship, district, commune, street, house and flat number,
+// town, post code (any text) and post office, completing from their dictionaries; at most 80
+// characters each, but the country `countryLength`, the house and flat numbers 6 and the post
+// code `codeLength` (0: no limit of their own).
+template <class R, class Cell>
+std::array<CellDescription<R>, 10> AddressCells(int first, int countryLength, int codeLength, Cell cell) {
+    using enum LookupSource;
+    const std::array<int, 10> lengths = {countryLength, 80, 80, 80, 80, 6, 6, 80, codeLength, 80};
+    const std::array<LookupSource, 10> lookups = {Kraje, Wojew, Powiaty, Gminy, Ulice,
+                                                  None,  None,  Miasta,  None,  Poczty};
+    std::array<CellDescription<R>, 10> cells;
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        cells[k] = cell(first + static_cast<int>(k), k).MaxLen(lengths[k]).Completes(lookups[k]);
+    return cells;
+}
+
+// An address's cells in the rows of the sheets: country, voivodeship, district, commune;
+// street, house and flat number; town, post code, post office.
+template <class R>
+void AddAddressRows(SectionDescription<R>& section, const std::array<CellDescription<R>, 10>& c) {
+    section.Row({c[0].Span(3), c[1].Span(3), c[2].Span(3), c[3].Span(3)});
+    section.Row({c[4].Span(6), c[5].Span(3), c[6].Span(3)});
+    section.Row({c[7].Span(5), c[8].Span(2), c[9].Span(5)});
+}
+
+// The rows of an address kept by position from `first` on, captioned from the sheet; the
+// country at most 25 characters, the post code as many as the value table keeps.
 template <class R> void AddAddress(SectionDescription<R>& section, int first, const SheetCells<R>& sheet) {
-    auto part = [first, &sheet](int offset, int maxLength, LookupSource lookup) {
-        return sheet.Text(first + offset).MaxLen(maxLength).Completes(lookup);
-    };
-    section.Row({part(0, 25, LookupSource::Kraje).Span(3), part(1, 80, LookupSource::Wojew).Span(3),
-                 part(2, 80, LookupSource::Powiaty).Span(3), part(3, 80, LookupSource::Gminy).Span(3)});
-    section.Row({part(4, 80, LookupSource::Ulice).Span(6), part(5, 6, LookupSource::None).Span(3),
-                 part(6, 6, LookupSource::None).Span(3)});
-    section.Row({part(7, 80, LookupSource::Miasta).Span(5),
-                 part(8, text_limits::Tekst, LookupSource::None).Span(2),
-                 part(9, 80, LookupSource::Poczty).Span(5)});
+    AddAddressRows<R>(section, AddressCells<R>(first, 25, text_limits::Tekst,
+                                               [&sheet](int pole, std::size_t) { return sheet.Text(pole); }));
 }
 
 // The closing sections of a sheet: C with the date of filling and the two signatures that
@@ -99,18 +117,26 @@ void AddClosing(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, int 
     d.Row({sheet.Frame(datePole + 3).Span(12)});
 }
 
-// The title of a sheet: its symbol and its title's lines.
-template <class R> QString SheetTitle(const SheetCells<R>& sheet) {
-    return sheet.Fixed("symbol") + QLatin1Char('\n') + sheet.Fixed("title");
+// The top of a sheet's first page: its symbol and its title's lines, and under them the
+// sheet's text `note`.
+template <class R>
+void AddSheetTop(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, const char* note) {
+    SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
+    top.Row(
+        {ScreenCells<R>::Note(sheet.Fixed("symbol") + QLatin1Char('\n') + sheet.Fixed("title")).Span(12)});
+    top.Row({ScreenCells<R>::Note(sheet.Fixed(note)).Span(12)});
+}
+
+// The heading of part `rest` (".", ".1.", ".2.") of part B's block k.
+template <class R> QString BlockHeading(const SheetCells<R>& sheet, int k, const char* rest) {
+    return sheet.Heading(("B." + std::to_string(k) + rest).c_str());
 }
 
 // The head of a NIP-B or NIP-C: the form's title, the note that it is only an attachment,
 // and section A with the NIP (its status shown), the name lines and the REGON or PESEL.
 template <class R> void AddNameSheetHead(ScreenPageDescription<R>& page, const SheetCells<R>& sheet) {
     using C = ScreenCells<R>;
-    SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({C::Note(SheetTitle(sheet)).Span(12)});
-    top.Row({C::Note(sheet.Fixed("only")).Span(12)});
+    AddSheetTop(page, sheet, "only");
     SectionDescription<R>& a = page.Add(sheet.Heading("A."));
     a.Row({sheet.Text(1, &R::P1)
                .Named(QStringLiteral("FNip"))

@@ -56,9 +56,7 @@ inline constexpr auto Nip1Captions = RewordedCaptions(
         nip1::AccountCaptions(52), nip1::AccountCaptions(65), nip1::AccountCaptions(69),
         nip1::AccountCaptions(73), nip1::AccountCaptions(77), nip1::AddressCaptions(85),
         ShiftedCaptions(nipcaption::Register, 97), ShiftedCaptions(nipcaption::Accounting, 81),
-        nip1::AddressCaptions(104), ShiftedCaptions(nipcaption::AddressReason, 116),
-        nip1::AddressCaptions(117), ShiftedCaptions(nipcaption::AddressReason, 129),
-        nip1::AddressCaptions(130),
+        nip1::AddressCaptions(104), nip3edcaptions::PlaceCaptions(116), nip3edcaptions::PlaceCaptions(129),
         nip3edcaptions::Signer(
             145, nip3edcaptions::FillingDate,
             "Podpis (i pieczątka) składającego / osoby reprezentującej składającego (niepotrzebne skreślić)"),

@@ -7,22 +7,11 @@
 #include "sheets/nip/Nip3EdCaptions.h"
 #include "sheets/nip/NipSheet.h"
 
-namespace nipb {
-
-// The nineteen accounts, account j's bank at position 4j + 1.
-constexpr TCaptionTable<76> Accounts() {
-    TCaptionTable<76> table{};
-    for (int j = 1; j <= 19; ++j) {
-        const TCaptionTable<4> account = nip3edcaptions::AccountCaptions(4 * j + 1);
-        std::copy(account.begin(), account.end(), table.begin() + 4 * (j - 1));
-    }
-    return table;
-}
-
-} // namespace nipb
-
-inline constexpr auto NipBCaptions =
-    JoinedCaptions(nip3edcaptions::FilerHead, nipb::Accounts(), nip3edcaptions::SignOff(81));
+// The filer's part A, the nineteen accounts (account j's bank at position 4j + 1) and the
+// closing.
+inline constexpr auto NipBCaptions = JoinedCaptions(
+    nip3edcaptions::FilerHead, nipcaption::Repeated<19>(5, 4, &nip3edcaptions::AccountCaptions),
+    nip3edcaptions::SignOff(81));
 
 // The captions as the entry screen words them where it words the form's otherwise.
 inline constexpr auto NipBScreenCaptions =

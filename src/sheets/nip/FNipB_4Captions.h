@@ -21,10 +21,8 @@ constexpr TCaptionTable<5> AccountCaptions(int k) {
 } // namespace nipb_4
 
 inline constexpr auto NipB_4Captions =
-    JoinedCaptions(nip4::FilerCaptions(), nipb_4::AccountCaptions(4), nipb_4::AccountCaptions(9),
-                   nipb_4::AccountCaptions(14), nipb_4::AccountCaptions(19), nipb_4::AccountCaptions(24),
-                   nipb_4::AccountCaptions(29), nipb_4::AccountCaptions(34), nipb_4::AccountCaptions(39),
-                   nipb_4::AccountCaptions(44), nipb_4::AccountCaptions(49), nip4::ClosingCaptions(54));
+    JoinedCaptions(nip4::FilerCaptions(), nipcaption::Repeated<10>(4, 5, &nipb_4::AccountCaptions),
+                   nip4::ClosingCaptions(54));
 
 // The captions as the entry screen words them where it words the form's otherwise.
 inline constexpr auto NipB_4ScreenCaptions = RewordedCaptions(

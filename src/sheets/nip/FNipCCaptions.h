@@ -7,20 +7,9 @@
 #include "sheets/nip/Nip3EdCaptions.h"
 #include "sheets/nip/NipSheet.h"
 
-namespace nipc {
-
-// The place whose reason is position r, its address from r + 1.
-constexpr TCaptionTable<15> PlaceCaptions(int r) {
-    return JoinedCaptions(ShiftedCaptions(nipcaption::AddressReason, r),
-                          nip3edcaptions::AddressCaptions(r + 1));
-}
-
-} // namespace nipc
-
-inline constexpr auto NipCCaptions = JoinedCaptions(
-    nip3edcaptions::FilerHead, nipc::PlaceCaptions(5), nipc::PlaceCaptions(18), nipc::PlaceCaptions(31),
-    nipc::PlaceCaptions(44), nipc::PlaceCaptions(57), nipc::PlaceCaptions(70), nipc::PlaceCaptions(83),
-    nipc::PlaceCaptions(96), nip3edcaptions::SignOff(109));
+inline constexpr auto NipCCaptions =
+    JoinedCaptions(nip3edcaptions::FilerHead, nipcaption::Repeated<8>(5, 13, &nip3edcaptions::PlaceCaptions),
+                   nip3edcaptions::SignOff(109));
 
 // The captions as the entry screen words them where it words the form's otherwise.
 inline constexpr auto NipCScreenCaptions =

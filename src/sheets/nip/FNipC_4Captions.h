@@ -21,10 +21,9 @@ constexpr TCaptionTable<14> PlaceCaptions(int r) {
 
 } // namespace nipc_4
 
-inline constexpr auto NipC_4Captions = JoinedCaptions(
-    nip4::FilerCaptions(), nipc_4::PlaceCaptions(4), nipc_4::PlaceCaptions(16), nipc_4::PlaceCaptions(28),
-    nipc_4::PlaceCaptions(40), nipc_4::PlaceCaptions(52), nipc_4::PlaceCaptions(64),
-    nipc_4::PlaceCaptions(76), nipc_4::PlaceCaptions(88), nip4::ClosingCaptions(100));
+inline constexpr auto NipC_4Captions =
+    JoinedCaptions(nip4::FilerCaptions(), nipcaption::Repeated<8>(4, 12, &nipc_4::PlaceCaptions),
+                   nip4::ClosingCaptions(100));
 
 // The captions as the entry screen words them where it words the form's otherwise: the
 // closing, and each place's description of an unusual address.

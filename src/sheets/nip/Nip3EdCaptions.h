@@ -40,6 +40,11 @@ constexpr TCaptionTable<4> AccountCaptions(int bank) {
     return RunCaptions(bank, {Bank, AccountNumber, Holder, "Likwidacja rachunku"});
 }
 
+// A place of business whose reason is position r (its two boxes), its address from r + 1.
+constexpr TCaptionTable<15> PlaceCaptions(int r) {
+    return JoinedCaptions(ShiftedCaptions(nipcaption::AddressReason, r), AddressCaptions(r + 1));
+}
+
 // Section A of NIP-B and NIP-C: the filer's NIP, kind, names and REGON or PESEL, and the
 // screen's words for them.
 inline constexpr auto FilerHead =

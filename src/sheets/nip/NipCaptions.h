@@ -6,6 +6,9 @@
 
 #include "sheets/SheetCaptions.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace nipcaption {
 
 // The kind of the filer of NIP-B and NIP-C (position 2) with its boxes.
@@ -71,6 +74,17 @@ inline constexpr TCaptionTable<12> Partner = {{
     {3, 1, "1. wspólnik niebędący osobą fizyczną"},
     {3, 2, common::OsobaFizyczna},
 }};
+
+// The captions of N blocks alike, block n (from 0) made by block(first + n * step).
+template <std::size_t N, std::size_t M>
+constexpr TCaptionTable<N * M> Repeated(int first, int step, TCaptionTable<M> (*block)(int)) {
+    TCaptionTable<N * M> table{};
+    for (std::size_t n = 0; n < N; ++n) {
+        const TCaptionTable<M> one = block(first + static_cast<int>(n) * step);
+        std::copy(one.begin(), one.end(), table.begin() + static_cast<std::ptrdiff_t>(n * M));
+    }
+    return table;
+}
 
 // The note that tells the two kinds of filer apart, on the pages whose captions carry * or **.
 inline constexpr const char* KindFootnotes =

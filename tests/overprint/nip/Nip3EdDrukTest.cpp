@@ -97,6 +97,13 @@ protected:
         canvas.Events.clear();
         page();
     }
+    // Page n (from 1) of the form named `name` printed.
+    void Print(const std::string& name, std::size_t n) {
+        for (const Nip3EdForm& form : Nip3EdForms())
+            if (form.Name == name)
+                return Print(form.Pages.at(n - 1).Print);
+        FAIL() << "no form " << name;
+    }
     bool Drew(const Drawn& d) const { return std::ranges::find(canvas.Texts, d) != canvas.Texts.end(); }
 
 private:
@@ -114,7 +121,7 @@ TEST_F(Nip3EdDrukTest, EveryPageIsAJobWithItsMarginsItsCaseAndOnlyTheNipClamped)
             const Nip3EdPage& page = form.Pages[p];
             SCOPED_TRACE(page.Title);
             const int number = static_cast<int>(p) + 1;
-            SetMargin(QString::fromLatin1(form.Symbol), number, 2, -40);
+            SetMargin(form.Symbol, number, 2, -40);
             page.Fill(&SmallLetters);
             Print(page.Print);
             EXPECT_EQ(canvas.Events,
@@ -218,7 +225,7 @@ TEST_F(Nip3EdDrukTest, CountsOfAttachmentsPrintOnlyWhenThereAreSome) {
         SCOPED_TRACE(c.Value);
         CurrentNip1->Clear();
         CurrentNip1->P143 = c.Value;
-        Print(Nip1Printout.Pages[3]);
+        Print("NIP-1", 4);
         std::vector<Drawn> expected;
         if (!c.Digits.isEmpty())
             expected = {{1020, 1770, c.Digits[0]}, {1070, 1770, c.Digits[1]}};
@@ -226,7 +233,7 @@ TEST_F(Nip3EdDrukTest, CountsOfAttachmentsPrintOnlyWhenThereAreSome) {
 
         CurrentNip2->Clear();
         CurrentNip2->P136 = c.Value;
-        Print(Nip2Printout.Pages[3]);
+        Print("NIP-2", 4);
         expected.clear();
         if (!c.Digits.isEmpty())
             expected = {{1740, 1430, c.Digits[0]}, {1790, 1430, c.Digits[1]}};
@@ -244,7 +251,7 @@ TEST_F(Nip3EdDrukTest, TheKeepersNameIsFittedToItsLineLast) {
     r.P83 = QStringLiteral("123-456-78-90");
     r.P102 = QStringLiteral("krótka");
     r.P84 = QStringLiteral("biuro rachunkowe ") + QString(133, QChar(u'ż'));
-    Print(Nip1Printout.Pages[2]);
+    Print("NIP-1", 3);
     EXPECT_EQ(
         canvas.Events,
         (QStringList{QStringLiteral("portrait"), QStringLiteral("begin NIP-1 - Strona 3"),
@@ -259,12 +266,12 @@ TEST_F(Nip3EdDrukTest, TheKeepersNameIsFittedToItsLineLast) {
     EXPECT_TRUE(Drew({215, 2540, QStringLiteral("KRÓTKA")}));
 
     r.P84 = QString(145, QChar(u'A'));
-    Print(Nip1Printout.Pages[2]);
+    Print("NIP-1", 3);
     EXPECT_EQ(canvas.Events[2], QStringLiteral("font Arial 11"));
     EXPECT_EQ(canvas.Events.size(), 4);
     EXPECT_EQ(canvas.Texts.back().Text.size(), 145);
 
-    Print(Nip1Printout.Pages[0]);
+    Print("NIP-1", 1);
     EXPECT_EQ(canvas.Events[2], QStringLiteral("font Arial 11"));
 }
 

@@ -5,17 +5,11 @@
 // digits), a box set, a date and a count of its own, the lines of a list. A text of box k
 // (the one-character codes of NIP-2) is the digit k.
 
-#include "overprint/nip/NipPrintouts.h"
+#include "core/Kinds.h"
 #include "records/CurrentRecords.h"
-#include "sheets/nip/FNip1AWsp.h"
-#include "sheets/nip/FNip1Wsp.h"
-#include "sheets/nip/FNip2AWsp.h"
-#include "sheets/nip/FNip2Wsp.h"
-#include "sheets/nip/FNip3Wsp.h"
-#include "sheets/nip/FNipBWsp.h"
-#include "sheets/nip/FNipCWsp.h"
-#include "sheets/nip/FNipDWsp.h"
+#include "shell/EditionsNip.h"
 #include "support/EveryField.h"
+#include "support/NipDesign.h"
 
 #include <functional>
 #include <string>
@@ -68,21 +62,22 @@ struct Nip3EdPage {
 };
 
 struct Nip3EdForm {
-    const char* Name;
-    const char* Symbol; // of the margins
+    std::string Name; // the kind's
+    QString Symbol;   // of the margins
     WspTable Table;
     std::vector<Nip3EdPage> Pages;
 };
 
+// The form of an edition's row: its kind's name and symbol, its table and every page of its
+// overprint.
 template <class R>
-Nip3EdForm MakeNip3EdForm(const char* name, const char* symbol, WspTable table, R* const& current,
-                          std::vector<std::pair<void (*)(), std::span<const PrintItem<R>>>> pages) {
-    Nip3EdForm form{name, symbol, table, {}};
-    int n = 0;
-    for (const auto& [print, items] : pages) {
-        form.Pages.push_back({std::string(name) + " - Strona " + std::to_string(++n), print,
+Nip3EdForm MakeNip3EdForm(std::uint8_t kind, WspTable table, R* const& current, const Printout<R>& printout) {
+    const std::string name = KindNames[kind].toStdString();
+    Nip3EdForm form{name, KindSymbols[kind], table, {}};
+    for (int n = 1; n <= static_cast<int>(printout.Pages.size()); ++n) {
+        form.Pages.push_back({name + " - Strona " + std::to_string(n), printout.Pages[n - 1],
                               [&current](SampleText text) { FillNip3EdSample(*current, text); },
-                              [&current, items] {
+                              [&current, items = printout.Items(n)] {
                                   std::vector<Nip3EdPage::Item> out;
                                   for (const PrintItem<R>& i : items) {
                                       QString text;
@@ -96,35 +91,13 @@ Nip3EdForm MakeNip3EdForm(const char* name, const char* symbol, WspTable table, 
     return form;
 }
 
+// The forms of edition 3's design (NIP-1/A, of one edition, among them) in the order of the
+// table of editions.
 inline std::vector<Nip3EdForm> Nip3EdForms() {
-    return {
-        MakeNip3EdForm<TNip1>("NIP-1", "N1", Nip1Wsp, CurrentNip1,
-                              {{Nip1Printout.Pages[0], Nip1Printout.Items(1)},
-                               {Nip1Printout.Pages[1], Nip1Printout.Items(2)},
-                               {Nip1Printout.Pages[2], Nip1Printout.Items(3)},
-                               {Nip1Printout.Pages[3], Nip1Printout.Items(4)}}),
-        MakeNip3EdForm<TNip2>("NIP-2", "N2", Nip2Wsp, CurrentNip2,
-                              {{Nip2Printout.Pages[0], Nip2Printout.Items(1)},
-                               {Nip2Printout.Pages[1], Nip2Printout.Items(2)},
-                               {Nip2Printout.Pages[2], Nip2Printout.Items(3)},
-                               {Nip2Printout.Pages[3], Nip2Printout.Items(4)}}),
-        MakeNip3EdForm<TNip3>(
-            "NIP-3", "N3", Nip3Wsp, CurrentNip3,
-            {{Nip3Printout.Pages[0], Nip3Printout.Items(1)}, {Nip3Printout.Pages[1], Nip3Printout.Items(2)}}),
-        MakeNip3EdForm<TNip1A>("NIP-1/A", "N1A", Nip1AWsp, CurrentNip1A,
-                               {{Nip1APrintout.Pages[0], Nip1APrintout.Items(1)},
-                                {Nip1APrintout.Pages[1], Nip1APrintout.Items(2)}}),
-        MakeNip3EdForm<TNip2A>("NIP-2/A", "N2A", Nip2AWsp, CurrentNip2A,
-                               {{Nip2APrintout.Pages[0], Nip2APrintout.Items(1)},
-                                {Nip2APrintout.Pages[1], Nip2APrintout.Items(2)}}),
-        MakeNip3EdForm<TNipB>(
-            "NIP-B", "NB", NipBWsp, CurrentNipB,
-            {{NipBPrintout.Pages[0], NipBPrintout.Items(1)}, {NipBPrintout.Pages[1], NipBPrintout.Items(2)}}),
-        MakeNip3EdForm<TNipC>(
-            "NIP-C", "NC", NipCWsp, CurrentNipC,
-            {{NipCPrintout.Pages[0], NipCPrintout.Items(1)}, {NipCPrintout.Pages[1], NipCPrintout.Items(2)}}),
-        MakeNip3EdForm<TNipD>(
-            "NIP-D", "ND", NipDWsp, CurrentNipD,
-            {{NipDPrintout.Pages[0], NipDPrintout.Items(1)}, {NipDPrintout.Pages[1], NipDPrintout.Items(2)}}),
-    };
+    std::vector<Nip3EdForm> forms;
+    declaration_forms::NipRows([&forms](const auto& row) {
+        if (!nip_design::OfEdition4Design(row))
+            forms.push_back(MakeNip3EdForm(row.Kind, row.Sheet.Points, *row.Current, row.Overprint));
+    });
+    return forms;
 }
