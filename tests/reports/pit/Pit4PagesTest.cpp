@@ -8,6 +8,7 @@
 #include "reports/PageTesting.h"
 #include "shell/EditionRows.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -37,8 +38,8 @@ QString Shown(const TReportPage& page, const char* name) {
     return text.replace(QChar(0x00A0), QLatin1Char(' '));
 }
 
-// The same amounts in the three editions: the counts always whole; the advances, their total
-// and 44, 45, 49, 50, 52 whole in edition 17 only; the payments and 46 to 48 with grosze.
+// The same amounts in every edition: the counts always whole; the advances, their total
+// and 44, 45, 49, 50, 52 whole from edition 17 on; the payments and 46 to 48 with grosze.
 TEST_F(Pit4PagesTest, EachEditionShowsItsAmountsInItsFormat) {
     const auto fill = [](auto& r) {
         r.SetValue(19, 3_zl);
@@ -71,10 +72,12 @@ TEST_F(Pit4PagesTest, EachEditionShowsItsAmountsInItsFormat) {
         {"F53", {"1 216,06", "1 216,06", "1 216,50"}},
     };
     for (const auto& [edition, list] : pages) {
-        ASSERT_TRUE(edition >= 15 && edition <= 17) << "no formats of edition " << edition;
+        // A later edition is held to edition 17's formats until it differs.
+        ASSERT_GE(edition, 15) << "no formats of edition " << edition;
+        const int column = std::min(edition, 17) - 15;
         for (const auto& c : cases) {
             const std::size_t page = QByteArray(c.Box) < QByteArray("F44") ? 0 : 1;
-            EXPECT_EQ(Shown(*list.at(page), c.Box), QString::fromUtf8(c.Texts[edition - 15]))
+            EXPECT_EQ(Shown(*list.at(page), c.Box), QString::fromUtf8(c.Texts[column]))
                 << c.Box << " edition " << edition;
         }
     }
