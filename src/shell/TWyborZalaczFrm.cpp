@@ -30,8 +30,9 @@ TWyborZalaczFrm::TWyborZalaczFrm(QWidget* parent) : QDialog(parent) {
 void TWyborZalaczFrm::FillRows(std::uint8_t mainKind, int mainEdition) {
     rows_.clear();
     for (int kind = 0; kind < KindCount; ++kind) {
+        // NIP-1/A belongs to edition 3's design; every NIP-1 from edition 4 on is of edition 4's.
         const bool listed = (mainKind == Kind::Nip1 && In(AttachmentKindsNip1, kind) &&
-                             !(kind == Kind::Nip1A && mainEdition == 4)) ||
+                             !(kind == Kind::Nip1A && mainEdition >= 4)) ||
                             (mainKind == Kind::Nip2 && In(AttachmentKindsNip2, kind)) ||
                             (mainKind == Kind::VatUE && In(AttachmentKindsVatUE, kind));
         if (!listed)

@@ -14,6 +14,7 @@ TEST(TWyborZalaczFrmTest, RowsOfEachMainKind) {
     };
     const Case cases[] = {
         {Kind::Nip1, 4, {"NIP-B", "NIP-C"}},
+        {Kind::Nip1, 5, {"NIP-B", "NIP-C"}},
         {Kind::Nip1, 3, {"NIP-1/A", "NIP-B", "NIP-C"}},
         {Kind::Nip1, 0, {"NIP-1/A", "NIP-B", "NIP-C"}},
         {Kind::Nip2, 4, {"NIP-2/A", "NIP-B", "NIP-C", "NIP-D"}},
