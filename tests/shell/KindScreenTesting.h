@@ -9,9 +9,9 @@
 
 #include "screens/ScreenTesting.h"
 #include "shell/EditionRows.h"
+#include "support/EditionKept.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -106,18 +106,13 @@ protected:
         EXPECT_EQ(Stored<S>().*surname, QStringLiteral("Nowak"));
     }
     int Rok() const { return keys_.Rok; }
-    std::string RowEdition() const { return edition_; }
+    int RowEdition() const { return EditionNumber(edition_); }
 
     // Of data kept by edition (each entry with its Edition), the case's edition's, else that of
-    // the edition numbered next below it, as the table's kept titles are found: a new edition
-    // is held to its neighbour's data until it differs. A failure for an edition older than
+    // the edition numbered next below it (KeptForEdition). A failure for an edition older than
     // every entry.
     template <class T, std::size_t N> const T* OfRowEdition(const T (&data)[N]) const {
-        const int own = std::atoi(edition_);
-        const T* found = nullptr;
-        for (const T& d : data)
-            if (const int e = std::atoi(d.Edition); e <= own && (!found || e > std::atoi(found->Edition)))
-                found = &d;
+        const T* found = KeptForEdition(data, RowEdition());
         if (!found)
             ADD_FAILURE() << "no data of edition " << edition_;
         return found;

@@ -43,7 +43,7 @@ TEST_P(Pit5LScreensTest, RefusedSumAndImpossibleDateArePutBack) {
         S& screen = Open<S>();
         // Edition 3 on takes the advances of the earlier months (31) as typed, so its sums can
         // be driven out of the range of amounts.
-        if (std::atoi(RowEdition().c_str()) >= 3)
+        if (RowEdition() >= 3)
             ExpectSumsKeptInRange(screen);
         ExpectImpossibleDateRefused(screen, QStringLiteral("FDataUr"));
         // A negative amount of a position is refused, and the amount held before shows again.

@@ -6,7 +6,6 @@
 #include "../RecordTesting.h"
 #include "PitEditions.h"
 
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -21,36 +20,29 @@ template <class R> std::vector<int> CutPositions() {
 }
 
 struct Whole {
-    const char* Form;
     int Edition;
     std::vector<int> Cut;
 };
 
-const Whole* WholeOf(const std::vector<Whole>& known, std::string_view form, int edition) {
-    const Whole* found = nullptr;
-    for (const Whole& w : known)
-        if (w.Form == form && w.Edition <= edition && (!found || w.Edition > found->Edition))
-            found = &w;
-    return found;
-}
-
 TEST(WholeZlotyTest, EachEditionCutsTheEnteredAmountsItsFormPrintsWhole) {
-    const std::vector<Whole> known = {
-        {"PIT-4", 15, {}},
-        {"PIT-4", 16, {}},
-        {"PIT-4", 17, {21, 24, 27, 30, 33, 36, 39, 42, 44, 45, 49, 50, 52}},
-        {"PIT-5L", 1, {}},
-        {"PIT-5L", 2, {}},
-        {"PIT-5L", 3, {31, 36, 37, 38, 40, 42}},
+    const std::vector<Whole> pit4 = {
+        {15, {}},
+        {16, {}},
+        {17, {21, 24, 27, 30, 33, 36, 39, 42, 44, 45, 49, 50, 52}},
     };
-    const auto check = [&]<class R>(std::string_view form) {
-        const int edition = std::atoi(R::Wersja);
-        const Whole* w = WholeOf(known, form, edition);
+    const std::vector<Whole> pit5l = {
+        {1, {}},
+        {2, {}},
+        {3, {31, 36, 37, 38, 40, 42}},
+    };
+    const auto check = [&]<class R>(std::string_view form, const std::vector<Whole>& known) {
+        const int edition = EditionNumber<R>();
+        const Whole* w = KeptForEdition(known, edition);
         ASSERT_NE(w, nullptr) << form << " (" << edition << ")";
         EXPECT_EQ(CutPositions<R>(), w->Cut) << form << " (" << edition << ")";
     };
-    RecordsOver<Pit4Form>::Each([&]<class R>() { check.template operator()<R>("PIT-4"); });
-    RecordsOver<Pit5LForm>::Each([&]<class R>() { check.template operator()<R>("PIT-5L"); });
+    RecordsOver<Pit4Form>::Each([&]<class R>() { check.template operator()<R>("PIT-4", pit4); });
+    RecordsOver<Pit5LForm>::Each([&]<class R>() { check.template operator()<R>("PIT-5L", pit5l); });
 }
 
 } // namespace

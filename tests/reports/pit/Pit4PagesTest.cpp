@@ -7,8 +7,8 @@
 #include "records/CurrentRecords.h"
 #include "reports/PageTesting.h"
 #include "shell/EditionRows.h"
+#include "support/EditionKept.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -58,9 +58,10 @@ TEST_F(Pit4PagesTest, EachEditionShowsItsAmountsInItsFormat) {
     for (const auto& [edition, list] : pages)
         for (const auto& page : list)
             page->ReportBeforePrint();
+    constexpr int columns[] = {15, 16, 17};
     const struct {
         const char* Box;
-        const char* Texts[3]; // editions 15, 16, 17
+        const char* Texts[std::size(columns)];
     } cases[] = {
         {"F19", {"3", "3", "3"}},
         {"F20", {"12 345,67", "12 345,67", "12 345,67"}},
@@ -73,11 +74,11 @@ TEST_F(Pit4PagesTest, EachEditionShowsItsAmountsInItsFormat) {
     };
     for (const auto& [edition, list] : pages) {
         // A later edition is held to edition 17's formats until it differs.
-        ASSERT_GE(edition, 15) << "no formats of edition " << edition;
-        const int column = std::min(edition, 17) - 15;
+        const int* column = KeptForEdition(columns, edition, std::identity{});
+        ASSERT_NE(column, nullptr) << "no formats of edition " << edition;
         for (const auto& c : cases) {
             const std::size_t page = QByteArray(c.Box) < QByteArray("F44") ? 0 : 1;
-            EXPECT_EQ(Shown(*list.at(page), c.Box), QString::fromUtf8(c.Texts[column]))
+            EXPECT_EQ(Shown(*list.at(page), c.Box), QString::fromUtf8(c.Texts[column - columns]))
                 << c.Box << " edition " << edition;
         }
     }
