@@ -1,5 +1,5 @@
 // The NIP registration forms the whole way through the real windows on the embedded
-// database: a taxpayer's NIP-1 of edition 4 made from the list ("Dodaj"), given a NIP-B and
+// database: a taxpayer's NIP-1 of the edition new ones are made in ("Dodaj"), given a NIP-B and
 // a NIP-C ("Dodaj" of the attachments), reopened ("Popraw") with their counts, previewed and
 // overprinted into a PDF file; a company's NIP-2 with a NIP-2/A and a NIP-D the same way;
 // and a NIP-1 of edition 3 stored before edition 4, reopened in its own screen, given a
@@ -8,8 +8,8 @@
 #include "RoadSteps.h"
 #include "ShellFixture.h"
 #include "records/CurrentRecords.h"
+#include "records/nip/Nip1Form.h"
 #include "records/nip/TNip1.h"
-#include "records/nip/TNip1_4.h"
 #include "records/nip/TNip2A_4.h"
 #include "records/nip/TNipB.h"
 #include "records/nip/TNipB_4.h"
@@ -17,18 +17,49 @@
 #include "records/nip/TNipD_4.h"
 #include "reports/CompositeReport.h"
 #include "shell/DeclarationForms.h"
+#include "shell/EditionRows.h"
 #include "shell/RadioGroup.h"
 #include "shell/TEwidarFrm.h"
 #include "shell/TWyborZalaczFrm.h"
 
 #include <QTemporaryDir>
+#include <optional>
+#include <type_traits>
 
 using namespace road;
 
 namespace {
 
-// New NIP-1, NIP-2 and NIP-3 are of edition 4 whatever the year; a stored one reopens in its
-// edition; an attachment goes with its main's design, a later edition of the main included.
+// The edition of a NIP form "Dodaj" makes: a NIP form has no year, so it is the newest edition
+// of its kind in the table of editions.
+QString NewestEdition(std::uint8_t kind) {
+    QString newest;
+    declaration_forms::RowsOfKind(kind, [&newest](const auto& row) {
+        if (newest.isEmpty() || EditionNumber(QString::fromLatin1(row.Edition)) > EditionNumber(newest))
+            newest = QString::fromLatin1(row.Edition);
+    });
+    return newest;
+}
+
+// Calls f with the current record of the NIP-1 edition "Dodaj" makes; a failure when that
+// edition's record is not a NIP-1 of edition 4's design (Nip1Form).
+template <class F> void WithNewNip1(F&& f) {
+    const QString newest = NewestEdition(Kind::Nip1);
+    bool met = false;
+    declaration_forms::EveryRow([&](const auto& row) {
+        using R = std::remove_cvref_t<decltype(**row.Current)>;
+        if constexpr (declaration_forms::edition_rows::RecordOf<R, Nip1Form>)
+            if (row.Kind == Kind::Nip1 && QString::fromLatin1(row.Edition) == newest) {
+                met = true;
+                f(**row.Current);
+            }
+    });
+    EXPECT_TRUE(met) << "no NIP-1 of edition " << newest.toStdString() << " over Nip1Form";
+}
+
+// New NIP-1, NIP-2 and NIP-3 are of their newest edition (edition 4 and later editions of its
+// design) whatever the year; a stored one reopens in its edition; an attachment goes with its
+// main's design, a later edition of the main included.
 TEST(NipEditions, NewOnesAreOfEdition4AndAttachmentsFollowTheirMainsDesign) {
     using F = FormEdition;
     struct Case {
@@ -36,14 +67,16 @@ TEST(NipEditions, NewOnesAreOfEdition4AndAttachmentsFollowTheirMainsDesign) {
         EditionMatch F::*command;
         const char* wersja;
         int rok;
-        const char* chosen; // none when null
+        std::optional<QString> chosen; // none when empty
     };
-    for (const Case& c : {Case{Kind::Nip1, &F::New, "", 2004, "4"}, Case{Kind::Nip2, &F::New, "", 2030, "4"},
-                          Case{Kind::Nip3, &F::New, "", 0, "4"}, Case{Kind::Nip1, &F::Edit, "04", 0, "4"},
-                          Case{Kind::Nip2, &F::Edit, "3", 0, "3"}, Case{Kind::NipB, &F::Edit, "4", 0, "4"},
-                          Case{Kind::NipB, &F::Edit, "5", 0, "4"}, Case{Kind::NipC, &F::Preview, "5", 0, "4"},
-                          Case{Kind::NipD, &F::Print, "3", 0, "3"}, Case{Kind::Nip2A, &F::Edit, "5", 0, "4"},
-                          Case{Kind::Nip2A, &F::Edit, "2", 0, nullptr}}) {
+    for (const Case& c :
+         {Case{Kind::Nip1, &F::New, "", 2004, NewestEdition(Kind::Nip1)},
+          Case{Kind::Nip2, &F::New, "", 2030, NewestEdition(Kind::Nip2)},
+          Case{Kind::Nip3, &F::New, "", 0, NewestEdition(Kind::Nip3)},
+          Case{Kind::Nip1, &F::Edit, "04", 0, "4"}, Case{Kind::Nip2, &F::Edit, "3", 0, "3"},
+          Case{Kind::NipB, &F::Edit, "4", 0, "4"}, Case{Kind::NipB, &F::Edit, "5", 0, "4"},
+          Case{Kind::NipC, &F::Preview, "5", 0, "4"}, Case{Kind::NipD, &F::Print, "3", 0, "3"},
+          Case{Kind::Nip2A, &F::Edit, "5", 0, "4"}, Case{Kind::Nip2A, &F::Edit, "2", 0, std::nullopt}}) {
         const FormEdition* row = FindEdition(c.kind, c.command, QString::fromLatin1(c.wersja), c.rok);
         const QString title = EditionTitle(c.kind, QString::fromLatin1(c.wersja));
         if (!c.chosen) {
@@ -51,7 +84,7 @@ TEST(NipEditions, NewOnesAreOfEdition4AndAttachmentsFollowTheirMainsDesign) {
             continue;
         }
         ASSERT_NE(row, nullptr) << title.toStdString();
-        EXPECT_EQ(row->Edition, QString::fromLatin1(c.chosen)) << title.toStdString() << " " << c.rok;
+        EXPECT_EQ(row->Edition, *c.chosen) << title.toStdString() << " " << c.rok;
     }
 }
 
@@ -153,10 +186,12 @@ TEST_F(NipRoadTest, ANip1WithANipBAndANipCIsMadeReopenedPreviewedAndPrinted) {
     EXPECT_EQ(surname, QStringLiteral("Żółkiewski"));
     EXPECT_EQ(counts, QStringLiteral("1/1"));
     EXPECT_EQ(previews, QStringList({"NIP-1 4"}));
-    EXPECT_EQ(CurrentNip1_4->P15, QStringLiteral("Sopot"));
-    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from Pity where GlPitId = %1").arg(CurrentNip1_4->PitId))
-                  .AsInteger(),
-              2);
+    WithNewNip1([&](const auto& made) {
+        EXPECT_EQ(made.P15, QStringLiteral("Sopot"));
+        EXPECT_EQ(Scalar(QStringLiteral("select count(*) from Pity where GlPitId = %1").arg(made.PitId))
+                      .AsInteger(),
+                  2);
+    });
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         return;
     EXPECT_EQ(pdf_reading::PageCount(pdf), 4);

@@ -9,7 +9,9 @@
 #include "records/CurrentRecords.h"
 #include "records/vat/TVatRUE.h"
 #include "records/vat/TVatZ_4.h"
+#include "records/vat/VatRForm.h"
 #include "reports/CompositeReport.h"
+#include "shell/EditionRows.h"
 #include "shell/TDrukFrm.h"
 #include "shell/TEwidarFrm.h"
 #include "support/PdfReading.h"
@@ -24,10 +26,26 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <type_traits>
 
 using namespace road;
 
 namespace {
+
+// The window of the VAT-R "Dodaj" makes, named after the form and its record's edition
+// ("VatR_7Frm"): a VAT-R has no year, so it is the newest edition of the table of editions.
+QByteArray NewVatRScreen() {
+    int newest = -1;
+    QByteArray name;
+    declaration_forms::RowsOfKind<VatRForm>(Kind::VatR, [&](const auto& row) {
+        using R = std::remove_cvref_t<decltype(**row.Current)>;
+        if (const int n = EditionNumber(QString::fromLatin1(R::Wersja)); n > newest) {
+            newest = n;
+            name = "VatR_" + QByteArray(R::Wersja) + "Frm";
+        }
+    });
+    return name;
+}
 
 class VatRRoadTest : public ShellFixture {
 protected:
@@ -65,13 +83,14 @@ TEST_F(VatRRoadTest, AVatRWithItsVatRUEIsMadeReopenedPreviewedAndPrinted) {
     const QString pdf = dir.filePath(QStringLiteral("vatrue.pdf"));
     QString prefilledName, attachmentName, reopenedOffice, reopenedSurname;
     int attachments = 0;
+    const QByteArray vatR = NewVatRScreen();
     std::vector<ModalStep> steps = {
         {"TEwidarFrm",
          [](QWidget*) {
              EwidarFrm->FEwidar->setCurrentText(QStringLiteral("VAT-R"));
              Later(EwidarFrm, [] { EwidarFrm->InsertBtn->click(); });
          }},
-        {"VatR_7Frm",
+        {vatR.constData(),
          [&](QWidget* screen) {
              QApplication::setActiveWindow(screen);
              prefilledName = Shown(screen, "FNazwa");
@@ -98,7 +117,7 @@ TEST_F(VatRRoadTest, AVatRWithItsVatRUEIsMadeReopenedPreviewedAndPrinted) {
              EwidarFrm->DodajZalaczBtn->click();
              Later(EwidarFrm, [] { EwidarFrm->EditBtn->click(); });
          }},
-        {"VatR_7Frm",
+        {vatR.constData(),
          [&](QWidget* screen) {
              reopenedOffice = Shown(screen, "FUrzad");
              reopenedSurname = Shown(screen, "F40");
