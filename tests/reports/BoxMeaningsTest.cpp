@@ -4,26 +4,42 @@
 
 #include "PageTesting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
 // The pages of an edition: the page cases whose names begin with `edition` and " page".
-std::vector<const PageCase*> PagesOf(const char* edition) {
+std::vector<const PageCase*> PagesOf(const std::string& edition) {
     std::vector<const PageCase*> pages;
-    const std::string prefix = std::string(edition) + " page ";
+    const std::string prefix = edition + " page ";
     for (const PageCase& c : AllPageCases())
         if (c.Name.rfind(prefix, 0) == 0)
             pages.push_back(&c);
     return pages;
 }
 
+// The editions an entry kept under `key` holds for: the edition titled so, else every edition
+// of the form named so ("VAT-R": "VAT-R (7)", "VAT-R (8)"), as their page cases name them.
+std::vector<std::string> EditionsOf(const char* key) {
+    std::vector<std::string> titles;
+    for (const PageCase& c : AllPageCases()) {
+        const std::string title = c.Name.substr(0, c.Name.rfind(" page "));
+        if ((title == key || title.rfind(std::string(key) + " (", 0) == 0) &&
+            std::find(titles.begin(), titles.end(), title) == titles.end())
+            titles.push_back(title);
+    }
+    return titles;
+}
+
 // The text standing right beside the square or cell of `member` on any page of the edition:
 // a label or memo beginning within 2 mm right of it, its top level with the square's or its
 // lines reaching down beside the square (a label broken over the lines above its square).
-std::optional<QString> LabelBeside(const char* edition, const QString& member) {
+std::optional<QString> LabelBeside(const std::string& edition, const QString& member) {
     for (const PageCase* c : PagesOf(edition)) {
         const std::unique_ptr<TReportPage> page = c->Make();
         const auto& parts = page->Description().Components;
@@ -45,7 +61,7 @@ std::optional<QString> LabelBeside(const char* edition, const QString& member) {
 }
 
 // The caption of the part whose caption begins with the position's number, on any page.
-std::optional<QString> CaptionNumbered(const char* edition, int pole) {
+std::optional<QString> CaptionNumbered(const std::string& edition, int pole) {
     const QString number = QStringLiteral("%1. ").arg(pole);
     for (const PageCase* c : PagesOf(edition)) {
         const std::unique_ptr<TReportPage> page = c->Make();
@@ -97,9 +113,13 @@ TEST(BoxMeanings, EachBoxIsLabelledWithWhatTheRecordStoresUnderIt) {
          "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysyłana na poniższy adres."},
     };
     page_testing::DefaultPrintSettings settings;
-    for (const BoxCase& c : cases)
-        EXPECT_EQ(LabelBeside(c.Edition, QString::fromLatin1(c.Member)), QString::fromUtf8(c.Label))
-            << c.Edition << " " << c.Member;
+    for (const BoxCase& c : cases) {
+        const std::vector<std::string> editions = EditionsOf(c.Edition);
+        EXPECT_FALSE(editions.empty()) << "no edition of " << c.Edition;
+        for (const std::string& edition : editions)
+            EXPECT_EQ(LabelBeside(edition, QString::fromLatin1(c.Member)), QString::fromUtf8(c.Label))
+                << edition << " " << c.Member;
+    }
 }
 
 TEST(BoxMeanings, AFramedPositionReadsItsWholeCaption) {
@@ -114,9 +134,13 @@ TEST(BoxMeanings, AFramedPositionReadsItsWholeCaption) {
         {"PCC-2", 7, "7. Rodzaj płatnika:"},
     };
     page_testing::DefaultPrintSettings settings;
-    for (const auto& c : cases)
-        EXPECT_EQ(CaptionNumbered(c.Edition, c.Pole), QString::fromUtf8(c.Caption))
-            << c.Edition << " " << c.Pole;
+    for (const auto& c : cases) {
+        const std::vector<std::string> editions = EditionsOf(c.Edition);
+        EXPECT_FALSE(editions.empty()) << "no edition of " << c.Edition;
+        for (const std::string& edition : editions)
+            EXPECT_EQ(CaptionNumbered(edition, c.Pole), QString::fromUtf8(c.Caption))
+                << edition << " " << c.Pole;
+    }
 }
 
 } // namespace
