@@ -60,7 +60,7 @@ template <class F> void WithNewNip1(F&& f) {
 // New NIP-1, NIP-2 and NIP-3 are of their newest edition (edition 4 and later editions of its
 // design) whatever the year; a stored one reopens in its edition; an attachment goes with its
 // main's design, a later edition of the main included.
-TEST(NipEditions, NewOnesAreOfEdition4AndAttachmentsFollowTheirMainsDesign) {
+TEST(NipEditions, NewOnesAreOfTheNewestEditionAndAttachmentsFollowTheirMainsDesign) {
     using F = FormEdition;
     struct Case {
         std::uint8_t kind;
