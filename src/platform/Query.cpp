@@ -328,8 +328,7 @@ std::optional<bool> Table::LocateByIndex(const QStringList& keyFields, const std
         std::optional<Row> found;
         switch (KnownNameOrder()) {
         case NameOrder::CaseFolded:
-            found = FirstCaseFolded(text, options);
-            break;
+            return LocateCaseFolded(text, options);
         case NameOrder::CodePoint:
             found = FirstByCodes(text, options);
             break;
@@ -382,18 +381,37 @@ Table::NameOrder Table::ReadNameOrder() {
     return NameOrder::Other;
 }
 
-std::optional<Row> Table::FirstCaseFolded(const QString& text, LocateOptions options) {
+bool Table::LocateCaseFolded(const QString& text, LocateOptions options) {
     // Letters compare case aside and a small letter sorts before its capital: the
     // small-letter text sorts before every name it begins, and after every row before the
     // first of them. So the first match is the first row at least that text (a few more
-    // are looked at, for characters the collation and the comparison here see apart).
-    const auto rows =
-        database_->Prepare(SearchText(), *transaction_)->Select(*transaction_, {FieldValue(text.toLower())});
-    const std::size_t nameAt = std::size_t(KeyFields.size());
-    for (const Row& row : rows)
-        if (Matches(row[nameAt], text, options))
-            return row;
-    return std::nullopt;
+    // are looked at, for characters the collation and the comparison here see apart), and
+    // the rows read on from it are the ones a grid shows from there: one statement reads
+    // both.
+    auto cursor = database_->Prepare(ReadFromText(), *transaction_)
+                      ->OpenCursor(*transaction_, {FieldValue(text.toLower())});
+    const std::size_t order = std::size_t(OrderColumn());
+    std::vector<Row> rows;
+    for (int looked = 0; looked < 20; ++looked) {
+        if (cursor->Fetch(rows, 1) == 0)
+            return false;
+        if (Matches(rows.back()[order], text, options))
+            break;
+        rows.clear();
+    }
+    if (rows.empty())
+        return false;
+    std::vector<FieldValue> key;
+    for (const QString& k : KeyFields)
+        key.push_back(rows.front()[std::size_t(FieldIndex(k))]);
+    if (const int at = PositionOfKey(key); at >= 0) {
+        SetCurrentIndex(at);
+        return true;
+    }
+    // The packet ReadAround reads from a name, the row found its first.
+    cursor->Fetch(rows, std::max(1, (PacketRecords > 0 ? PacketRecords : 100) / 3) - 1);
+    HoldRowsFrom(std::move(rows), 0, std::move(cursor), 0);
+    return true;
 }
 
 std::optional<Row> Table::FirstByCodes(const QString& text, LocateOptions options) {
@@ -525,6 +543,13 @@ bool Table::ReadAround(const std::vector<FieldValue>& key, const FieldValue& fro
         if (cursor->AtEnd())
             return false; // gone since it was found
     }
+    HoldRowsFrom(std::move(rows), at, std::move(cursor), before);
+    return true;
+}
+
+void Table::HoldRowsFrom(std::vector<Row> rows, std::size_t at, std::unique_ptr<SqlCursor> cursor,
+                         int before) {
+    const int packet = std::max(1, (PacketRecords > 0 ? PacketRecords : 100) / 3);
     if (rows.size() - at < std::size_t(packet) && !cursor->AtEnd())
         cursor->Fetch(rows, packet); // and as many after the row found
     // A row among the last of all comes with a screen of the rows before it: the grid shows
@@ -541,7 +566,6 @@ bool Table::ReadAround(const std::vector<FieldValue>& key, const FieldValue& fro
                     std::make_move_iterator(earlier.end()));
     }
     ReplaceRows(std::move(rows), static_cast<int>(at));
-    return true;
 }
 
 bool Table::ReadLastRows() {

@@ -150,6 +150,9 @@ private:
     // the row with this key and a little further, with about `before` rows before them;
     // that row becomes the current one.
     bool ReadAround(const std::vector<FieldValue>& key, const FieldValue& from, int before);
+    // The rows read on `cursor`, the one at `at` the current one, held with a little more
+    // read on and with about `before` rows before them.
+    void HoldRowsFrom(std::vector<Row> rows, std::size_t at, std::unique_ptr<SqlCursor> cursor, int before);
     // About `count` rows before the first one whose order column is `first` (whole groups
     // of equal values); where they begin is kept in startsAt_, and rowsBefore_ is cleared
     // when they are the first rows of all.
@@ -165,7 +168,9 @@ private:
     QString BetweenText() const;
     // The first row (its key fields, then its name) whose name begins with the text in the
     // manner of `options`, found as the column's collation allows.
-    std::optional<Row> FirstCaseFolded(const QString& text, LocateOptions options);
+    // Where names are ordered case aside, the first such row found and moved to, read with
+    // the rows after it.
+    bool LocateCaseFolded(const QString& text, LocateOptions options);
     std::optional<Row> FirstByCodes(const QString& text, LocateOptions options);
     std::optional<Row> FirstByScan(const QString& text, LocateOptions options);
     NameOrder ReadNameOrder();
