@@ -19,10 +19,25 @@ namespace {
 
 using Param = LookupParam;
 
-int FirstInt(const QStringList& lines, std::initializer_list<Param> params, const char* column) {
+// The declaration of a kind, client and period: the one with the lowest id, a stable answer
+// when a period holds two declarations. FindPitId asks it alone, PeriodAmounts inside its
+// read of the amounts, so that both always mean the same declaration.
+constexpr const char* PeriodPitId = "SELECT Min(PitId + 0) AS PitId FROM Pity WHERE Symbol=:Symbol "
+                                    "AND PodatId=:PodatId AND Rok=:Rok AND Mies=:Mies";
+
+std::array<Param, 4> PeriodParams(int kind, int podatId, int year, int month) {
+    return {Param{"Symbol", KindSymbols[kind]}, Param{"PodatId", podatId}, Param{"Rok", year},
+            Param{"Mies", month}};
+}
+
+int FirstInt(const QStringList& lines, std::span<const Param> params, const char* column) {
     return RunLookup(lines, params, [&](Query& q) {
         return q.IsEmpty() ? 0 : q.FieldByName(QString::fromLatin1(column)).AsInteger();
     });
+}
+
+int FirstInt(const QStringList& lines, std::initializer_list<Param> params, const char* column) {
+    return FirstInt(lines, std::span<const Param>(params.begin(), params.size()), column);
 }
 
 int DrawId(StoredProc& proc) {
@@ -50,7 +65,7 @@ int DrawId(StoredProc& proc) {
 // in that order: 0 for a position without a row. Only those rows are read, by the key of
 // KWOTY. The positions are whole numbers of the caller's layout, written into the statement
 // so that each caller's list is one statement, prepared once.
-std::vector<Currency> AmountsOf(const char* which, std::initializer_list<Param> params,
+std::vector<Currency> AmountsOf(const QString& which, std::span<const Param> params,
                                 std::span<const int> poles) {
     std::vector<Currency> amounts(poles.size());
     if (poles.empty())
@@ -58,7 +73,7 @@ std::vector<Currency> AmountsOf(const char* which, std::initializer_list<Param> 
     QStringList in;
     for (int pole : poles)
         in << QString::number(pole);
-    RunLookup({"SELECT Pole, Kwota", "FROM Kwoty", QStringLiteral("WHERE ") + QLatin1String(which),
+    RunLookup({"SELECT Pole, Kwota", "FROM Kwoty", QStringLiteral("WHERE ") + which,
                "AND Pole IN (" + in.join(QStringLiteral(", ")) + ")"},
               params, [&](Query& q) {
                   for (q.First(); !q.Eof(); q.Next()) {
@@ -133,11 +148,8 @@ int MaxAttachmentPitId(int mainPitId) {
 }
 
 int FindPitId(int kind, int podatId, int year, int month) {
-    // The lowest id of the period: a stable answer when a period holds two declarations.
-    static const QStringList sql = {"SELECT Min(PitId + 0) As PitId", "FROM Pity",    "WHERE Symbol=:Symbol",
-                                    "AND PodatId=:PodatId",           "AND Rok=:Rok", "AND Mies=:Mies"};
-    return FirstInt(
-        sql, {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}}, "PitId");
+    static const QStringList sql = {PeriodPitId};
+    return FirstInt(sql, PeriodParams(kind, podatId, year, month), "PitId");
 }
 
 int LastPitId(int kind, int podatId) {
@@ -206,7 +218,9 @@ std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int 
 }
 
 std::vector<Currency> StoredAmounts(int pitId, std::span<const int> poles) {
-    return AmountsOf("PitId=:PitId", {{"PitId", pitId}}, poles);
+    static const QString which = QStringLiteral("PitId=:PitId");
+    const Param params[] = {{"PitId", pitId}};
+    return AmountsOf(which, params, poles);
 }
 
 Currency StoredAmount(int pitId, int pole) {
@@ -216,10 +230,8 @@ Currency StoredAmount(int pitId, int pole) {
 std::vector<Currency> PeriodAmounts(int kind, int podatId, int year, int month, std::span<const int> poles) {
     // The declaration as FindPitId finds it, looked up inside the same statement (once: the
     // question does not depend on the row).
-    return AmountsOf("PitId = (SELECT Min(PitId + 0) FROM Pity WHERE Symbol=:Symbol AND PodatId=:PodatId "
-                     "AND Rok=:Rok AND Mies=:Mies)",
-                     {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}},
-                     poles);
+    static const QString which = QStringLiteral("PitId = (%1)").arg(QLatin1String(PeriodPitId));
+    return AmountsOf(which, PeriodParams(kind, podatId, year, month), poles);
 }
 
 int CountAttachments(int mainPitId, int kind) {
