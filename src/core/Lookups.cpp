@@ -5,7 +5,6 @@
 #include "LookupQuery.h"
 #include "ValueStore.h"
 
-#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <map>
@@ -192,27 +191,29 @@ std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int 
     for (qsizetype i = 0; i < names.size(); ++i)
         params.emplace_back(nazwy[i], FieldValue(names[i]));
     return RunLookup(texts[std::size_t(names.size() - 1)], params, [](Query& q) {
-        struct Read {
-            int Mies, PitId;
-            FieldValue Nazwa, Wart;
+        // Each month's lowest id so far and its values in the order read; a lower id of the
+        // month, read later, replaces them.
+        struct Month {
+            int PitId;
+            std::vector<std::pair<QString, QString>> Values;
         };
-        std::vector<Read> rows;
-        std::map<int, int> first; // each month's lowest id
+        std::map<int, Month> months;
         for (q.First(); !q.Eof(); q.Next()) {
             const int row = q.CurrentIndex();
-            Read r{q.ValueAt(row, 0).AsInteger(), q.ValueAt(row, 1).AsInteger(), q.ValueAt(row, 2),
-                   q.ValueAt(row, 3)};
-            const auto [at, added] = first.try_emplace(r.Mies, r.PitId);
-            if (!added && r.PitId < at->second)
-                at->second = r.PitId;
-            rows.push_back(std::move(r));
+            const int pitId = q.ValueAt(row, 1).AsInteger();
+            const auto [at, added] = months.try_emplace(q.ValueAt(row, 0).AsInteger(), Month{pitId, {}});
+            Month& kept = at->second;
+            if (pitId > kept.PitId)
+                continue;
+            if (pitId < kept.PitId)
+                kept = Month{pitId, {}};
+            if (const FieldValue& nazwa = q.ValueAt(row, 2); !nazwa.IsNull())
+                kept.Values.emplace_back(nazwa.AsString(), q.ValueAt(row, 3).AsString());
         }
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const Read& a, const Read& b) { return a.Mies < b.Mies; });
         std::vector<std::pair<QString, QString>> values;
-        for (const Read& r : rows)
-            if (r.PitId == first[r.Mies] && !r.Nazwa.IsNull())
-                values.emplace_back(r.Nazwa.AsString(), r.Wart.AsString());
+        for (auto& [mies, kept] : months)
+            for (auto& value : kept.Values)
+                values.push_back(std::move(value));
         return values;
     });
 }
