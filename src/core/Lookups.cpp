@@ -5,7 +5,6 @@
 #include "LookupQuery.h"
 #include "ValueStore.h"
 
-#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <map>
@@ -19,10 +18,25 @@ namespace {
 
 using Param = LookupParam;
 
-int FirstInt(const QStringList& lines, std::initializer_list<Param> params, const char* column) {
+// The declaration of a kind, client and period: the one with the lowest id, a stable answer
+// when a period holds two declarations. FindPitId asks it alone, PeriodAmounts inside its
+// read of the amounts, so that both always mean the same declaration.
+constexpr const char* PeriodPitId = "SELECT Min(PitId + 0) AS PitId FROM Pity WHERE Symbol=:Symbol "
+                                    "AND PodatId=:PodatId AND Rok=:Rok AND Mies=:Mies";
+
+std::array<Param, 4> PeriodParams(int kind, int podatId, int year, int month) {
+    return {Param{"Symbol", KindSymbols[kind]}, Param{"PodatId", podatId}, Param{"Rok", year},
+            Param{"Mies", month}};
+}
+
+int FirstInt(const QStringList& lines, std::span<const Param> params, const char* column) {
     return RunLookup(lines, params, [&](Query& q) {
         return q.IsEmpty() ? 0 : q.FieldByName(QString::fromLatin1(column)).AsInteger();
     });
+}
+
+int FirstInt(const QStringList& lines, std::initializer_list<Param> params, const char* column) {
+    return FirstInt(lines, std::span<const Param>(params.begin(), params.size()), column);
 }
 
 int DrawId(StoredProc& proc) {
@@ -50,7 +64,7 @@ int DrawId(StoredProc& proc) {
 // in that order: 0 for a position without a row. Only those rows are read, by the key of
 // KWOTY. The positions are whole numbers of the caller's layout, written into the statement
 // so that each caller's list is one statement, prepared once.
-std::vector<Currency> AmountsOf(const char* which, std::initializer_list<Param> params,
+std::vector<Currency> AmountsOf(const QString& which, std::span<const Param> params,
                                 std::span<const int> poles) {
     std::vector<Currency> amounts(poles.size());
     if (poles.empty())
@@ -58,7 +72,7 @@ std::vector<Currency> AmountsOf(const char* which, std::initializer_list<Param> 
     QStringList in;
     for (int pole : poles)
         in << QString::number(pole);
-    RunLookup({"SELECT Pole, Kwota", "FROM Kwoty", QStringLiteral("WHERE ") + QLatin1String(which),
+    RunLookup({"SELECT Pole, Kwota", "FROM Kwoty", QStringLiteral("WHERE ") + which,
                "AND Pole IN (" + in.join(QStringLiteral(", ")) + ")"},
               params, [&](Query& q) {
                   for (q.First(); !q.Eof(); q.Next()) {
@@ -133,11 +147,8 @@ int MaxAttachmentPitId(int mainPitId) {
 }
 
 int FindPitId(int kind, int podatId, int year, int month) {
-    // The lowest id of the period: a stable answer when a period holds two declarations.
-    static const QStringList sql = {"SELECT Min(PitId + 0) As PitId", "FROM Pity",    "WHERE Symbol=:Symbol",
-                                    "AND PodatId=:PodatId",           "AND Rok=:Rok", "AND Mies=:Mies"};
-    return FirstInt(
-        sql, {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}}, "PitId");
+    static const QStringList sql = {PeriodPitId};
+    return FirstInt(sql, PeriodParams(kind, podatId, year, month), "PitId");
 }
 
 int LastPitId(int kind, int podatId) {
@@ -180,33 +191,37 @@ std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int 
     for (qsizetype i = 0; i < names.size(); ++i)
         params.emplace_back(nazwy[i], FieldValue(names[i]));
     return RunLookup(texts[std::size_t(names.size() - 1)], params, [](Query& q) {
-        struct Read {
-            int Mies, PitId;
-            FieldValue Nazwa, Wart;
+        // Each month's lowest id so far and its values in the order read; a lower id of the
+        // month, read later, replaces them.
+        struct Month {
+            int PitId;
+            std::vector<std::pair<QString, QString>> Values;
         };
-        std::vector<Read> rows;
-        std::map<int, int> first; // each month's lowest id
+        std::map<int, Month> months;
         for (q.First(); !q.Eof(); q.Next()) {
             const int row = q.CurrentIndex();
-            Read r{q.ValueAt(row, 0).AsInteger(), q.ValueAt(row, 1).AsInteger(), q.ValueAt(row, 2),
-                   q.ValueAt(row, 3)};
-            const auto [at, added] = first.try_emplace(r.Mies, r.PitId);
-            if (!added && r.PitId < at->second)
-                at->second = r.PitId;
-            rows.push_back(std::move(r));
+            const int pitId = q.ValueAt(row, 1).AsInteger();
+            const auto [at, added] = months.try_emplace(q.ValueAt(row, 0).AsInteger(), Month{pitId, {}});
+            Month& kept = at->second;
+            if (pitId > kept.PitId)
+                continue;
+            if (pitId < kept.PitId)
+                kept = Month{pitId, {}};
+            if (const FieldValue& nazwa = q.ValueAt(row, 2); !nazwa.IsNull())
+                kept.Values.emplace_back(nazwa.AsString(), q.ValueAt(row, 3).AsString());
         }
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const Read& a, const Read& b) { return a.Mies < b.Mies; });
         std::vector<std::pair<QString, QString>> values;
-        for (const Read& r : rows)
-            if (r.PitId == first[r.Mies] && !r.Nazwa.IsNull())
-                values.emplace_back(r.Nazwa.AsString(), r.Wart.AsString());
+        for (auto& [mies, kept] : months)
+            for (auto& value : kept.Values)
+                values.push_back(std::move(value));
         return values;
     });
 }
 
 std::vector<Currency> StoredAmounts(int pitId, std::span<const int> poles) {
-    return AmountsOf("PitId=:PitId", {{"PitId", pitId}}, poles);
+    static const QString which = QStringLiteral("PitId=:PitId");
+    const Param params[] = {{"PitId", pitId}};
+    return AmountsOf(which, params, poles);
 }
 
 Currency StoredAmount(int pitId, int pole) {
@@ -216,10 +231,8 @@ Currency StoredAmount(int pitId, int pole) {
 std::vector<Currency> PeriodAmounts(int kind, int podatId, int year, int month, std::span<const int> poles) {
     // The declaration as FindPitId finds it, looked up inside the same statement (once: the
     // question does not depend on the row).
-    return AmountsOf("PitId = (SELECT Min(PitId + 0) FROM Pity WHERE Symbol=:Symbol AND PodatId=:PodatId "
-                     "AND Rok=:Rok AND Mies=:Mies)",
-                     {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}},
-                     poles);
+    static const QString which = QStringLiteral("PitId = (%1)").arg(QLatin1String(PeriodPitId));
+    return AmountsOf(which, PeriodParams(kind, podatId, year, month), poles);
 }
 
 int CountAttachments(int mainPitId, int kind) {

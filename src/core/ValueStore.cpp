@@ -185,6 +185,15 @@ void Store(Query& query, const QStringList& keys, const std::vector<FieldValue>&
     if (saved.Direct()) {
         saved.Write(!found, key, value);
         unapplied.emplace(query);
+        if (!found) {
+            // The new row written, the dataset takes it as a row of its own at once.
+            Row row(std::size_t(query.FieldCount()));
+            for (qsizetype i = 0; i < keys.size(); ++i)
+                row[std::size_t(ColumnAt(query, keys[i], at.Keys[std::size_t(i)]))] = key[std::size_t(i)];
+            row[std::size_t(valueAt)] = value;
+            query.AppendPosted(std::move(row));
+            return;
+        }
     }
     if (found) {
         query.Edit();

@@ -447,6 +447,35 @@ void Dataset::Post() {
     Notify(DatasetEvent::RowChanged);
 }
 
+void Dataset::AppendPosted(Row row) {
+    CheckBrowseMode();
+    if (BeforePost || row.size() != defs_.size()) {
+        // A hook reads the edit buffer, and a short row leaves fields to fill: the long way.
+        Insert();
+        for (std::size_t i = 0; i < row.size() && i < defs_.size(); ++i)
+            Field(this, int(i)).SetValue(std::move(row[i]));
+        Post();
+        return;
+    }
+    if (uniqueColumns_.empty())
+        FetchAll();
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const FieldDef& def = defs_[i];
+        if (def.Type == FieldType::String && def.Size > 0 && row[i].IsString() &&
+            row[i].AsString().size() > def.Size)
+            row[i] = row[i].AsString().left(def.Size); // as Field::SetValue keeps a text
+    }
+    rows_.emplace_back(PackedRow(row));
+    current_ = RecordCount() - 1;
+    eof_ = false;
+    Notify(DatasetEvent::RowInserted);
+    if (!uniqueColumns_.empty() && HasMoreRows())
+        posted_.insert(UniqueKey(row));
+    if (indexBuilt_)
+        IndexRow(IndexHash(row), current_);
+    Notify(DatasetEvent::RowChanged);
+}
+
 void Dataset::KeepPostedAfterReopen(Row posted) {
     // The dataset was closed under the change and, where the program reopens it after
     // attaching again, read afresh before the change was written: the row written takes

@@ -152,6 +152,9 @@ public:
     void Edit();
     void Insert(); // a new empty row after the last
     void Post();
+    // The row as if inserted with these values (one per field) and posted, when its writing
+    // is the caller's: taken after the last row at once, without an edit buffer.
+    void AppendPosted(Row row);
     void Cancel();
     void Delete();
 

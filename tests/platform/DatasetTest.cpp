@@ -1,6 +1,7 @@
 #include "platform/DbError.h"
 #include "platform/MemTable.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -117,6 +118,46 @@ TEST(Dataset, EditingNeedsEditStateAndTextsAreCutToTheFieldSize) {
     EXPECT_EQ(t.FieldByName(u"POLE").OldValue().AsInteger(), 0);
     t.Cancel();
     EXPECT_TRUE(t.FieldByName(u"POLE").IsNull());
+}
+
+// A row appended as posted (its writing done elsewhere) leaves the table as an insert and a
+// post of the same values would: cut texts, the current row, a key index that finds it, the
+// observers told, and a hook before posting still run.
+TEST(Dataset, ARowAppendedAsPostedIsAsIfInsertedAndPosted) {
+    for (const bool hooked : {false, true}) {
+        MemTable inserted(Fields()), appended(Fields());
+        int hooks = 0;
+        std::vector<DatasetEvent> events;
+        for (MemTable* t : {&inserted, &appended}) {
+            t->SetKeyIndex({QStringLiteral("PITID"), QStringLiteral("POLE")});
+            if (hooked)
+                t->BeforePost = [&hooks](Dataset&) { ++hooks; };
+            t->Open();
+        }
+        appended.Subscribe([&events](DatasetEvent e) { events.push_back(e); });
+        const Row rows[] = {
+            {7, 1, QStringLiteral("abcdefgh")}, {7, 2, FieldValue()}, {8, 1, QStringLiteral("x")}};
+        for (const Row& row : rows) {
+            inserted.Insert();
+            for (int i = 0; i < 3; ++i)
+                inserted.FieldByName(Fields()[std::size_t(i)].Name).SetValue(row[std::size_t(i)]);
+            inserted.Post();
+            appended.AppendPosted(row);
+            ASSERT_EQ(appended.RecordCount(), inserted.RecordCount());
+            EXPECT_EQ(appended.CurrentIndex(), inserted.CurrentIndex());
+            // Found by the key index built at the first row's look-up.
+            EXPECT_TRUE(appended.Locate({"PITID", "POLE"}, {row[0], row[1]}));
+        }
+        for (int row = 0; row < inserted.RecordCount(); ++row)
+            for (int field = 0; field < 3; ++field)
+                EXPECT_EQ(appended.ValueAt(row, field), inserted.ValueAt(row, field)) << row << ' ' << field;
+        EXPECT_EQ(appended.ValueAt(0, 2).AsString(), QStringLiteral("abcde"));
+        EXPECT_TRUE(appended.Locate({"PITID", "POLE"}, {7, 2}));
+        EXPECT_EQ(appended.CurrentIndex(), 1);
+        EXPECT_FALSE(appended.Locate({"PITID", "POLE"}, {8, 2}));
+        EXPECT_EQ(hooks, hooked ? 6 : 0) << "both tables' posts run the hook";
+        EXPECT_EQ(std::count(events.begin(), events.end(), DatasetEvent::RowChanged), 3);
+    }
 }
 
 } // namespace
