@@ -24,11 +24,19 @@ FieldValue Field::OldValue() const {
     return Value();
 }
 
-void Field::SetValue(FieldValue value) {
-    const FieldDef& def = Def();
-    if ((def.Type == FieldType::String) && def.Size > 0 && value.IsString() &&
+namespace {
+
+// A text longer than its column is kept to the column's width, as the database would take it.
+void KeepToColumn(const FieldDef& def, FieldValue& value) {
+    if (def.Type == FieldType::String && def.Size > 0 && value.IsString() &&
         value.AsString().size() > def.Size)
         value = value.AsString().left(def.Size);
+}
+
+} // namespace
+
+void Field::SetValue(FieldValue value) {
+    KeepToColumn(Def(), value);
     dataset_->Cell(index_) = std::move(value);
 }
 
@@ -459,12 +467,8 @@ void Dataset::AppendPosted(Row row) {
     }
     if (uniqueColumns_.empty())
         FetchAll();
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        const FieldDef& def = defs_[i];
-        if (def.Type == FieldType::String && def.Size > 0 && row[i].IsString() &&
-            row[i].AsString().size() > def.Size)
-            row[i] = row[i].AsString().left(def.Size); // as Field::SetValue keeps a text
-    }
+    for (std::size_t i = 0; i < row.size(); ++i)
+        KeepToColumn(defs_[i], row[i]);
     rows_.emplace_back(PackedRow(row));
     current_ = RecordCount() - 1;
     eof_ = false;
