@@ -409,7 +409,7 @@ bool Table::LocateCaseFolded(const QString& text, LocateOptions options) {
         return true;
     }
     // The packet ReadAround reads from a name, the row found its first.
-    cursor->Fetch(rows, std::max(1, (PacketRecords > 0 ? PacketRecords : 100) / 3) - 1);
+    cursor->Fetch(rows, ReadOnRows() - 1);
     HoldRowsFrom(std::move(rows), 0, std::move(cursor), 0);
     return true;
 }
@@ -501,7 +501,7 @@ bool Table::PlaceCurrentRow() {
     const FieldValue name = ValueAt(CurrentIndex(), order);
     PrepareRun();
     // About a grid's worth before it, so that it is shown among its neighbours.
-    return ReadAround(key, name, std::max(1, (PacketRecords > 0 ? PacketRecords : 100) / 3));
+    return ReadAround(key, name, ReadOnRows());
 }
 
 bool Table::ReadAround(const std::vector<FieldValue>& key, const FieldValue& from, int before) {
@@ -530,7 +530,7 @@ bool Table::ReadAround(const std::vector<FieldValue>& key, const FieldValue& fro
         return true;
     };
     // About a grid's worth: the rest comes on demand, and a keystroke should not wait for it.
-    const int packet = std::max(1, (PacketRecords > 0 ? PacketRecords : 100) / 3);
+    const int packet = ReadOnRows();
     std::size_t at = 0;
     for (;;) {
         const std::size_t read = rows.size();
@@ -549,7 +549,7 @@ bool Table::ReadAround(const std::vector<FieldValue>& key, const FieldValue& fro
 
 void Table::HoldRowsFrom(std::vector<Row> rows, std::size_t at, std::unique_ptr<SqlCursor> cursor,
                          int before) {
-    const int packet = std::max(1, (PacketRecords > 0 ? PacketRecords : 100) / 3);
+    const int packet = ReadOnRows();
     if (rows.size() - at < std::size_t(packet) && !cursor->AtEnd())
         cursor->Fetch(rows, packet); // and as many after the row found
     // A row among the last of all comes with a screen of the rows before it: the grid shows
@@ -576,7 +576,7 @@ bool Table::ReadLastRows() {
     // The last names, from the end of the table's order (the database sorts them, as it
     // does the rows before a row found), then every row from the first of them on: whole
     // groups of equal names, so that reading the rows before goes on where these begin.
-    const int count = PacketRecords > 0 ? PacketRecords : 100;
+    const int count = Screen();
     const auto last = database_
                           ->Prepare(QStringLiteral("select first %1 %2 from %3 order by %2 desc")
                                         .arg(count)
@@ -597,6 +597,10 @@ bool Table::ReadLastRows() {
 
 int Table::Screen() const {
     return PacketRecords > 0 ? PacketRecords : 100;
+}
+
+int Table::ReadOnRows() const {
+    return std::max(1, Screen() / 3);
 }
 
 int Table::MostBefore(int count) const {

@@ -159,6 +159,8 @@ private:
     std::vector<Row> RowsBefore(const FieldValue& first, int count);
     // A screen of rows: as many as a maximized grid shows.
     int Screen() const;
+    // About a grid's worth: the rows read on from a row found before a keystroke returns.
+    int ReadOnRows() const;
     // The statements RowsBefore reads through: the rows from a beginning of the name up to
     // it (at most `most` and one), the value `count` rows back (from such a beginning, or
     // from anywhere), and the rows from a value up to the name.
