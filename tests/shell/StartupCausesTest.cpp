@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cstring>
 #include <ibase.h>
+#include <link.h>
 #include <optional>
 #include <unistd.h>
 
@@ -40,6 +42,23 @@ protected:
     QTemporaryDir files;
 };
 
+// Whether this process has started the database engine already: the engine reads its lock
+// folder (FIREBIRD_LOCK) once, at its first start, and keeps it, so a folder named later in
+// the same process goes unread and the start succeeds.
+bool EngineStartedInThisProcess() {
+    bool started = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "libEngine12")) {
+                *static_cast<bool*>(found) = true;
+                return 1;
+            }
+            return 0;
+        },
+        &started);
+    return started;
+}
+
 const QString Head = QStringLiteral("Nie udało się połączyć z bazą: ");
 const QString Detail = QStringLiteral("\r\rKomunikat bazy danych:\r");
 
@@ -71,6 +90,9 @@ TEST_F(StartupCausesTest, ASettingsFileWhoseLinksLoopIsToldAsALoop) {
 // administrator may write any folder, so the folder without write permission is a case
 // only for another user.
 TEST_F(StartupCausesTest, ALockFolderTheProgramCannotUseIsNamedAsTheCause) {
+    if (EngineStartedInThisProcess())
+        GTEST_SKIP() << "the engine was started by an earlier test of this process and keeps its lock "
+                        "folder; run this test in a process of its own (as ctest does)";
     const QString aFile = files.filePath(QStringLiteral("NOTATKA.TXT"));
     WriteFile(aFile, "notatka\n");
     const QString closed = files.filePath(QStringLiteral("ZAMKNIETY"));
