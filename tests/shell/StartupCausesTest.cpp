@@ -7,9 +7,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cstring>
+#include <cstdio>
+#include <gtest/gtest-spi.h>
 #include <ibase.h>
-#include <link.h>
 #include <optional>
 #include <unistd.h>
 
@@ -42,21 +42,23 @@ protected:
     QTemporaryDir files;
 };
 
-// Whether this process has started the database engine already: the engine reads its lock
-// folder (FIREBIRD_LOCK) once, at its first start, and keeps it, so a folder named later in
-// the same process goes unread and the start succeeds.
-bool EngineStartedInThisProcess() {
-    bool started = false;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* found) {
-            if (info->dlpi_name && std::strstr(info->dlpi_name, "libEngine12")) {
-                *static_cast<bool*>(found) = true;
-                return 1;
-            }
-            return 0;
-        },
-        &started);
-    return started;
+// Runs `checks` in the process of a death test and ends it: with 0 when every assertion held,
+// else with 1 and each failure written where the death test shows it (the child's own
+// reports of failures are not forwarded).
+template <class Checks> [[noreturn]] void ExitWithFailuresTold(const Checks& checks) {
+    ::testing::TestPartResultArray failures;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
+        checks();
+    }
+    for (int i = 0; i < failures.size(); ++i) {
+        const ::testing::TestPartResult& failure = failures.GetTestPartResult(i);
+        std::fprintf(stderr, "%s:%d: %s\n", failure.file_name() ? failure.file_name() : "?",
+                     failure.line_number(), failure.message());
+    }
+    std::fflush(stderr);
+    std::_Exit(failures.size() == 0 ? 0 : 1);
 }
 
 const QString Head = QStringLiteral("Nie udało się połączyć z bazą: ");
@@ -88,39 +90,43 @@ TEST_F(StartupCausesTest, ASettingsFileWhoseLinksLoopIsToldAsALoop) {
 // A lock folder of the engine this program cannot use, with a whole database: the folder is
 // the cause, named, with the engine's own text; the database file is not blamed. The
 // administrator may write any folder, so the folder without write permission is a case
-// only for another user.
+// only for another user. The engine reads its lock folder (FIREBIRD_LOCK) once, at its first
+// start in a process, and keeps it: the starts are made in a process of its own, where no
+// earlier test of the same run has started the engine.
 TEST_F(StartupCausesTest, ALockFolderTheProgramCannotUseIsNamedAsTheCause) {
-    if (EngineStartedInThisProcess())
-        GTEST_SKIP() << "the engine was started by an earlier test of this process and keeps its lock "
-                        "folder; run this test in a process of its own (as ctest does)";
-    const QString aFile = files.filePath(QStringLiteral("NOTATKA.TXT"));
-    WriteFile(aFile, "notatka\n");
-    const QString closed = files.filePath(QStringLiteral("ZAMKNIETY"));
-    ASSERT_TRUE(QDir().mkdir(closed));
-    ASSERT_TRUE(QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    struct Case {
-        const char* what;
-        QString folder;
-        const char* cause;
+    const auto starts = [&] {
+        const QString aFile = files.filePath(QStringLiteral("NOTATKA.TXT"));
+        WriteFile(aFile, "notatka\n");
+        const QString closed = files.filePath(QStringLiteral("ZAMKNIETY"));
+        ASSERT_TRUE(QDir().mkdir(closed));
+        ASSERT_TRUE(QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        struct Case {
+            const char* what;
+            QString folder;
+            const char* cause;
+        };
+        std::vector<Case> cases = {
+            {"a file on its path", aFile + QStringLiteral("/blokady"), "Nie można utworzyć folderu blokad"},
+        };
+        if (::geteuid() != 0)
+            cases.push_back(
+                {"a folder without write permission", closed, "Brak uprawnień do folderu blokad"});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            qputenv("FIREBIRD_LOCK", QFile::encodeName(c.folder));
+            const QString text = FailedStart();
+            EXPECT_TRUE(text.startsWith(Head + db.Path() + QStringLiteral("\r\r") +
+                                        QString::fromUtf8(c.cause) + QStringLiteral(" bazy danych: ") +
+                                        c.folder + QStringLiteral(".\rNależy ")))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("zmiennej środowiskowej FIREBIRD_LOCK.")))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(Detail)) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("pliku bazy danych"))) << text.toStdString();
+        }
     };
-    std::vector<Case> cases = {
-        {"a file on its path", aFile + QStringLiteral("/blokady"), "Nie można utworzyć folderu blokad"},
-    };
-    if (::geteuid() != 0)
-        cases.push_back({"a folder without write permission", closed, "Brak uprawnień do folderu blokad"});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        qputenv("FIREBIRD_LOCK", QFile::encodeName(c.folder));
-        const QString text = FailedStart();
-        EXPECT_TRUE(text.startsWith(Head + db.Path() + QStringLiteral("\r\r") + QString::fromUtf8(c.cause) +
-                                    QStringLiteral(" bazy danych: ") + c.folder +
-                                    QStringLiteral(".\rNależy ")))
-            << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("zmiennej środowiskowej FIREBIRD_LOCK.")))
-            << text.toStdString();
-        EXPECT_TRUE(text.contains(Detail)) << text.toStdString();
-        EXPECT_FALSE(text.contains(QStringLiteral("pliku bazy danych"))) << text.toStdString();
-    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ExitWithFailuresTold(starts), ::testing::ExitedWithCode(0), "");
 }
 
 // A server keeps its locks in a folder of its own: a lock folder of this program's that
