@@ -121,7 +121,16 @@ TEST(SystemSignalsTest, OnlyOneObjectInstallsTheHandlers) {
     EXPECT_EQ(CurrentHandler(SIGTERM), ours);
 }
 
-using EndedBySystemTest = ShellFixture;
+// A signal's end ends every event loop, also those started after it, as a program's end
+// does: one pass of the application's own loop starts afresh for the tests that follow.
+class EndedBySystemTest : public ShellFixture {
+protected:
+    void TearDown() override {
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        ShellFixture::TearDown();
+    }
+};
 
 TEST_F(EndedBySystemTest, ASignalEndsTheRunningProgramWithoutAQuestionAndItsSettingsWritten) {
     struct Case {
