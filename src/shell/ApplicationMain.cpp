@@ -2,6 +2,7 @@
 
 #include "ErrorBox.h"
 #include "ProgramStyle.h"
+#include "SessionBusAddress.h"
 #include "SystemSignals.h"
 #include "TEwidarFrm.h"
 #include "TFirmaFrm.h"
@@ -531,6 +532,8 @@ bool LoadQtTranslation() {
 }
 
 int ApplicationMain(int argc, char** argv) {
+    // Before any thread reads the environment.
+    NameUnreachableSessionBus();
     // A shutdown's or Ctrl+C's signal sent before the program's handlers are installed
     // (after the first attach, RunApplication) ends the program at once, also while the
     // attach waits for a server: the threads started from here on hold them back, a thread
