@@ -17,6 +17,7 @@
 #include "platform/DbError.h"
 #ifdef EWIDAR_BENCH_SHELL
 #include "shell/ProgramStyle.h"
+#include "shell/TMainForm.h"
 #endif
 
 #include <QApplication>
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
         return 1;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef EWIDAR_BENCH_SHELL
+    // The windows' fills where the program keeps them.
+    KeepFillsOnThePaintingThread();
+#endif
     QApplication app(argc, argv);
 #ifdef EWIDAR_BENCH_SHELL
     // The windows drawn in the program's style, as the program draws them.

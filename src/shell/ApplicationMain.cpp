@@ -532,7 +532,8 @@ bool LoadQtTranslation() {
 }
 
 int ApplicationMain(int argc, char** argv) {
-    // Before any thread reads the environment.
+    // The environment set before any thread reads it.
+    KeepFillsOnThePaintingThread();
     NameUnreachableSessionBus();
     // A shutdown's or Ctrl+C's signal sent before the program's handlers are installed
     // (after the first attach, RunApplication) ends the program at once, also while the

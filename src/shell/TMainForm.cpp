@@ -40,24 +40,22 @@
 
 TMainForm* MainForm = nullptr;
 
-namespace {
 // Qt's raster engine hands a fill of many lines that is not one plain colour (a scroll bar's
 // groove, a long gradient) to a thread pool in parts and waits for them: for the fills of
 // this program's windows the hand-off costs more than the fill, and on a busy machine the
 // wait is for the scheduler, within a keystroke. A Qt that keeps a pool of its own for it
 // (6.6 on) leaves the fills on the painting thread when QT_NO_GUI_THREADPOOL is set before
-// its first fill; a user who set it keeps the value. An older Qt uses the global pool,
-// which this program uses for nothing else and cannot turn off: its threads are kept once
-// started, so that a fill after an idle minute does not start them again.
+// its first fill; a user who set it keeps the value.
 void KeepFillsOnThePaintingThread() {
     if (!qEnvironmentVariableIsSet("QT_NO_GUI_THREADPOOL"))
         qputenv("QT_NO_GUI_THREADPOOL", "1");
-    QThreadPool::globalInstance()->setExpiryTimeout(-1);
 }
-} // namespace
 
 TMainForm::TMainForm(QWidget* parent, bool registersNow) : QMainWindow(parent) {
-    KeepFillsOnThePaintingThread(); // before the first paint
+    // An older Qt hands the fills to the global pool, which this program uses for nothing
+    // else and cannot turn off: its threads are kept once started, so that a fill after an
+    // idle minute does not start them again. Before the first paint.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Ewidar 3.0"));
     // The first window of the run: the program's icon, for it and every window after it.

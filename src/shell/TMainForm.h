@@ -18,6 +18,11 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 
+// Asks Qt to keep the fills of the windows on the painting thread (TMainForm.cpp). It
+// changes the environment, so it runs before any thread is started: a variable set while
+// another thread reads the environment may free what that thread is reading.
+void KeepFillsOnThePaintingThread();
+
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -350,6 +351,18 @@ TEST_F(MainFormTest, TheMenuOpensTheSettingsDialogsAndTheAboutBox) {
         WhileModal([&] { c.command->trigger(); }, [&](QWidget* dialog) { shown = dialog->windowTitle(); });
         EXPECT_EQ(shown, QString::fromUtf8(c.caption));
     }
+}
+
+// The main window is made while the connection's thread reads the environment (the
+// database engine reads its settings there): making it changes nothing in it, since a
+// variable set meanwhile may free what that thread is reading.
+using MainFormMadeTest = ShellFixture;
+
+TEST_F(MainFormMadeTest, MakingTheWindowsLeavesTheEnvironmentAlone) {
+    const QStringList before = QProcessEnvironment::systemEnvironment().toStringList();
+    objects = std::make_unique<StartupObjects>();
+    ASSERT_NE(MainForm, nullptr);
+    EXPECT_EQ(QProcessEnvironment::systemEnvironment().toStringList(), before);
 }
 
 } // namespace
