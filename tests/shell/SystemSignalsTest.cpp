@@ -121,14 +121,18 @@ TEST(SystemSignalsTest, OnlyOneObjectInstallsTheHandlers) {
     EXPECT_EQ(CurrentHandler(SIGTERM), ours);
 }
 
-// A signal's end ends every event loop, also those started after it, as a program's end
-// does: one pass of the application's own loop starts afresh for the tests that follow.
 class EndedBySystemTest : public ShellFixture {
 protected:
     void TearDown() override {
+        StartLoopsAfresh(); // for the tests that follow
+        ShellFixture::TearDown();
+    }
+
+    // A signal's end ends every event loop, also those started after it, as a program's
+    // end does: one pass of the application's own loop starts afresh.
+    static void StartLoopsAfresh() {
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
-        ShellFixture::TearDown();
     }
 };
 
@@ -185,10 +189,7 @@ TEST_F(EndedBySystemTest, ASignalEndsTheProgramWhileTheStartFailureMessageIsOpen
     const ScopedPrompt real(boxes);
     for (const int number : SystemSignals::Handled) {
         SCOPED_TRACE(number);
-        // The run before ended every event loop, and the ones started after it too, as a
-        // program's end does; one pass of the application's own loop starts afresh.
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
+        StartLoopsAfresh(); // after the run before
         bool boxShown = false;
         // The signal is sent once the box is up, as a user's `kill` would be.
         QTimer poll;
