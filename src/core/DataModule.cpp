@@ -238,9 +238,30 @@ SaveConflict ConflictOf(const DbError& error) {
     return SaveConflict::None;
 }
 
+namespace {
+const char* const StoredTables[] = {"PITY", "PODATNIK", "FIRMY"};
+const char* const StoredKeys[] = {"PITID", "PODATID", "PODATID"};
+} // namespace
+
+std::optional<std::int64_t> StoredVersion(SavedItem item, int id) {
+    const auto at = static_cast<std::size_t>(item);
+    Transaction tr(&DM->Baza);
+    tr.SetReadOnly(true);
+    Query q(&DM->Baza, &tr);
+    q.SetSQL(
+        {QStringLiteral("select %1 from %2 where %3 = :ID")
+             .arg(Table::RecordVersion, QLatin1String(StoredTables[at]), QLatin1String(StoredKeys[at]))});
+    q.ParamByName(QStringLiteral("ID")) = id;
+    q.Open();
+    const std::optional<std::int64_t> version =
+        q.IsEmpty() ? std::nullopt : std::optional(q.ValueAt(0, 0).AsInt64());
+    tr.Commit();
+    return version;
+}
+
 std::optional<bool> StoredNow(SavedItem item, int id) {
-    static const char* const tables[] = {"PITY", "PODATNIK", "FIRMY"};
-    static const char* const keys[] = {"PITID", "PODATID", "PODATID"};
+    const char* const* tables = StoredTables;
+    const char* const* keys = StoredKeys;
     const auto at = static_cast<std::size_t>(item);
     try {
         Transaction tr(&DM->Baza);
@@ -304,9 +325,9 @@ void CommitOwn(TDM& dm) {
 
 TDM::Save::Save(TDM& dm) : dm_(dm) {
     if (dm_.saving_)
-        throw DbError(QStringLiteral("A declaration is already being saved"));
+        throw DbError::Internal(QStringLiteral("A declaration is already being saved"));
     if (dm_.reading_)
-        throw DbError(QStringLiteral("A declaration is being read"));
+        throw DbError::Internal(QStringLiteral("A declaration is being read"));
     // What the calls of the save are doing, told if the server stops answering.
     DbActivity::Enter(QStringLiteral("zapis deklaracji"));
     try {
@@ -316,6 +337,7 @@ TDM::Save::Save(TDM& dm) : dm_(dm) {
         DbActivity::Leave();
         throw;
     }
+    began_ = dm_.trSave.Starts();
     ForEachSaved(dm_, [&](Query& query, Transaction&) { query.SetTransaction(&dm_.trSave); });
     dm_.saving_ = true;
 }
@@ -335,6 +357,13 @@ void TDM::Save::Restore() {
 void TDM::Save::Commit() {
     if (done_)
         return;
+    // A connection lost and attached again in the middle of the save ended the transaction
+    // that holds its first part, and a statement after it began another: committing that
+    // would store a part of the declaration. The save fails as the lost connection it met.
+    if (dm_.trSave.Starts() != began_) {
+        const std::vector<std::intptr_t> codes = {isc_network_error};
+        throw DbError(DbFailureText(codes, {}), codes);
+    }
     dm_.trSave.Commit();
     dm_.Podpowiedzi.Committed();
     Restore();

@@ -16,6 +16,7 @@
 #include "platform/Transaction.h"
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -56,6 +57,7 @@ public:
         void Restore();
         TDM& dm_;
         bool done_ = false;
+        std::uint64_t began_ = 0; // trSave's start that this save began
     };
     bool Saving() const { return saving_; }
     // A declaration id drawn inside the running save: no value rows can have it yet.
@@ -140,6 +142,11 @@ SaveConflict ConflictOf(const DbError& error);
 // PODATID) is there now, as committed: read in a read-only transaction of its own. Nothing
 // when it cannot be read.
 std::optional<bool> StoredNow(SavedItem item, int id);
+
+// The record version of the stored row of `item` with this id (a declaration's PITID, a
+// register row's PODATID) as committed now, read in a read-only transaction of its own;
+// nothing where no such row is stored. A connection that cannot be had raises its failure.
+std::optional<std::int64_t> StoredVersion(SavedItem item, int id);
 
 // Called inside the handler that caught `error` from a save: a conflict with another user
 // raises a DbError with its Polish message for `item`; anything else is raised again as it

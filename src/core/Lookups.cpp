@@ -52,7 +52,9 @@ int DrawId(StoredProc& proc) {
         return proc.ParamByName(QStringLiteral("NUM")).AsInteger();
     }
     // Otherwise in a read-only transaction kept open from one id to the next: the sequence
-    // moves on outside every transaction, and no start or end of one is written.
+    // moves on outside every transaction, and no start or end of one is written. One held on
+    // a connection lost since ends as the connection is attached again.
+    DM->Baza.EnsureConnected();
     Transaction& tr = DM->TrFunc;
     if (!tr.InTransaction())
         tr.StartTransaction();
@@ -166,7 +168,7 @@ std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int 
     static const char* const nazwy[] = {"Nazwa0", "Nazwa1", "Nazwa2", "Nazwa3"};
     constexpr qsizetype most = qsizetype(std::size(nazwy));
     if (names.isEmpty() || names.size() > most)
-        throw DbError(QStringLiteral("EarlierMonthsNamedValues: %1 names").arg(names.size()));
+        throw DbError::Internal(QStringLiteral("EarlierMonthsNamedValues: %1 names").arg(names.size()));
     // The client's headers of those months are found by PITY_PODATID and each one's named
     // values by the key of ZMIENNE; every declaration of a month comes, with or without
     // values (the outer join), and only the month's first one (the lowest id) is kept. The

@@ -102,12 +102,14 @@ struct SavedItemWords {
     const char16_t* Subject; // what was deleted: "Deklaracja"
     const char16_t* Deleted; // "została usunięta"
     const char16_t* Reopen;  // what is opened again: "deklarację"
+    const char16_t* Saved;   // "została zapisana"
 };
 const SavedItemWords& WordsOf(SavedItem item) {
     static const SavedItemWords words[] = {
-        {u"tę deklarację", u"Deklaracja", u"została usunięta", u"deklarację"},
-        {u"dane tego podatnika", u"Dane podatnika", u"zostały usunięte", u"dane podatnika"},
-        {u"dane tej firmy", u"Dane firmy", u"zostały usunięte", u"dane firmy"},
+        {u"tę deklarację", u"Deklaracja", u"została usunięta", u"deklarację", u"została zapisana"},
+        {u"dane tego podatnika", u"Dane podatnika", u"zostały usunięte", u"dane podatnika",
+         u"zostały zapisane"},
+        {u"dane tej firmy", u"Dane firmy", u"zostały usunięte", u"dane firmy", u"zostały zapisane"},
     };
     return words[static_cast<int>(item)];
 }
@@ -131,4 +133,26 @@ QString ChangedMeanwhileMessage(SavedItem item) {
                "Inny użytkownik zmienił %1 w międzyczasie. Nic nie zostało zapisane - zamknij okno "
                "i otwórz %2 ponownie.")
         .arg(QString::fromUtf16(w.Object), QString::fromUtf16(w.Reopen));
+}
+
+QString EarlierSaveStoredMessage(SavedItem item) {
+    const SavedItemWords& w = WordsOf(item);
+    return QStringLiteral("Poprzedni zapis, którego wynik nie był znany, dotarł jednak do bazy danych. %1 %2 "
+                          "raz, z tym, co jest w oknie.")
+        .arg(QString::fromUtf16(w.Subject), QString::fromUtf16(w.Saved));
+}
+
+QString EarlierSaveAbsentMessage(SavedItem item) {
+    const SavedItemWords& w = WordsOf(item);
+    return QStringLiteral("Poprzedni zapis, którego wynik nie był znany, nie dotarł do bazy danych. %1 %2 "
+                          "teraz, raz.")
+        .arg(QString::fromUtf16(w.Subject), QString::fromUtf16(w.Saved));
+}
+
+QString EarlierSaveUnknownMessage(SavedItem item) {
+    return QStringLiteral(
+               "Nie wiadomo jeszcze, czy poprzedni zapis, przerwany bez odpowiedzi serwera, dotarł do "
+               "bazy danych: serwer może go jeszcze kończyć. Nic nie zostało zapisane ponownie - "
+               "spróbuj zapisać %1 za chwilę.")
+        .arg(QString::fromUtf16(WordsOf(item).Reopen));
 }

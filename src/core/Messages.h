@@ -98,3 +98,11 @@ QString DeletedMeanwhileMessage(SavedItem item);
 // Another user changed and saved the declaration or register row since it was opened:
 // saving it would undo that change, so nothing was written; it must be opened again.
 QString ChangedMeanwhileMessage(SavedItem item);
+// A save whose commit was cut off once sent left it unknown whether it was stored; the next
+// save found out. Found stored: the save then wrote what the window holds over the stored
+// row, so it is stored once. Found absent: the save stored it now, once.
+QString EarlierSaveStoredMessage(SavedItem item);
+QString EarlierSaveAbsentMessage(SavedItem item);
+// The next save could not write yet: the server may still be carrying the earlier one out
+// (its transaction holds the row). Nothing was written.
+QString EarlierSaveUnknownMessage(SavedItem item);

@@ -59,7 +59,7 @@ int ColumnAt(const Query& query, const QString& column, int& kept) {
     if (kept < 0 || kept >= query.FieldCount() || query.FieldDefAt(kept).Name != column)
         kept = query.FieldIndex(column);
     if (kept < 0)
-        throw DbError(QStringLiteral("%1: Field '%2' not found").arg(query.Name, column));
+        throw DbError::Internal(QStringLiteral("%1: Field '%2' not found").arg(query.Name, column));
     return kept;
 }
 

@@ -358,6 +358,12 @@ constexpr std::size_t KeptPerText = 2;
 }
 
 std::shared_ptr<SqlStatement> Database::Prepare(const ParsedSql& parsed, Transaction& transaction) {
+    // A statement kept from a connection lost since is never handed out: the connection is
+    // checked (a look at a counter while nothing was lost) and attached again first, which
+    // lets the kept statements go, and a transaction that wrote nothing, ended with it, is
+    // begun again.
+    EnsureConnected();
+    transaction.ResumeLost();
     if (const auto cached = statements_.find(parsed.Text); cached != statements_.end())
         for (const auto& kept : cached->second)
             if (!kept->CursorOpen())

@@ -57,7 +57,8 @@ public:
     // cancelled. Nothing happens when none is running.
     void CancelRunning();
 
-    // The prepared form of a statement with :Name parameters, reused on later calls. A text
+    // The prepared form of a statement with :Name parameters, reused on later calls (never
+    // one kept from a connection lost since: the connection is attached again first). A text
     // keeps up to two prepared forms: a table reading on through one cursor reads afresh
     // through the other. While both have a cursor open, a fresh one serves the caller once.
     std::shared_ptr<SqlStatement> Prepare(const QString& sql, Transaction& transaction);

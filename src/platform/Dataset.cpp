@@ -94,7 +94,7 @@ void Dataset::Activate(std::vector<FieldDef> defs, std::vector<Row> rows) {
     for (const QString& f : uniqueFields_) {
         const int i = FieldIndex(f);
         if (i < 0)
-            throw DbError(QStringLiteral("%1: Field '%2' not found").arg(Name, f));
+            throw DbError::Internal(QStringLiteral("%1: Field '%2' not found").arg(Name, f));
         uniqueColumns_.push_back(i);
     }
     state_ = DatasetState::Browse;
@@ -105,7 +105,7 @@ void Dataset::Activate(std::vector<FieldDef> defs, std::vector<Row> rows) {
 
 void Dataset::CheckActive() const {
     if (state_ == DatasetState::Inactive)
-        throw DbError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+        throw DbError::Internal(QStringLiteral("Cannot perform this operation on a closed dataset"));
 }
 
 void Dataset::CheckBrowseMode() {
@@ -201,7 +201,7 @@ int Dataset::FieldIndex(QStringView name) const {
 Field Dataset::FieldByName(QStringView name) {
     const int index = FieldIndex(name);
     if (index < 0)
-        throw DbError(QStringLiteral("%1: Field '%2' not found").arg(Name, name.toString()));
+        throw DbError::Internal(QStringLiteral("%1: Field '%2' not found").arg(Name, name.toString()));
     return Field(this, index);
 }
 
@@ -289,7 +289,7 @@ bool Dataset::IndexedLocate(const std::vector<FieldValue>& values) {
         for (const QString& f : indexFields_) {
             const int i = FieldIndex(f);
             if (i < 0)
-                throw DbError(QStringLiteral("%1: Field '%2' not found").arg(Name, f));
+                throw DbError::Internal(QStringLiteral("%1: Field '%2' not found").arg(Name, f));
             indexColumns_.push_back(i);
         }
         index_.clear();
@@ -338,7 +338,7 @@ bool Dataset::Locate(const QStringList& keyFields, const std::vector<FieldValue>
     for (const QString& f : keyFields) {
         const int i = FieldIndex(f);
         if (i < 0)
-            throw DbError(QStringLiteral("%1: Field '%2' not found").arg(Name, f));
+            throw DbError::Internal(QStringLiteral("%1: Field '%2' not found").arg(Name, f));
         indexes.push_back(i);
     }
     for (std::size_t r = 0;; ++r) {
@@ -359,7 +359,7 @@ bool Dataset::Locate(const QStringList& keyFields, const std::vector<FieldValue>
 
 FieldValue& Dataset::Cell(int index) {
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
-        throw DbError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(Name));
+        throw DbError::Internal(QStringLiteral("%1: Dataset not in edit or insert mode").arg(Name));
     return editRow_[std::size_t(index)];
 }
 
@@ -402,7 +402,8 @@ void Dataset::Edit() {
     if (state_ == DatasetState::Edit || state_ == DatasetState::Insert)
         return;
     if (current_ < 0)
-        throw DbError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(Name));
+        throw DbError::Internal(
+            QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(Name));
     if (uniqueColumns_.empty())
         FetchAll();
     oldRow_ = rows_[std::size_t(current_)].Unpack(defs_.size());
@@ -519,7 +520,8 @@ void Dataset::Delete() {
     if (state_ == DatasetState::Edit)
         Cancel();
     if (current_ < 0)
-        throw DbError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(Name));
+        throw DbError::Internal(
+            QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(Name));
     ApplyDelete();
     RemoveCurrentRow();
 }

@@ -22,6 +22,19 @@ public:
                      std::vector<std::intptr_t> systemErrors = {})
         : DbError(text, WithDetail(text, detail), std::move(codes), detail, std::move(systemErrors)) {}
 
+    // A fault of the program's own layers (a dataset asked for what its state does not allow,
+    // a field or parameter it does not have): never the user's doing, and its words, the
+    // developer's, are never shown. The user reads that the operation was not done and the
+    // open windows kept their data; `fault` is kept as Fault() and what().
+    static DbError Internal(const QString& fault) {
+        return DbError(InternalText, InternalText, {}, {}, {}, fault);
+    }
+    // The fault's own words for an error of the program's layers; empty otherwise.
+    const QString& Fault() const { return fault_; }
+    inline static const QString InternalText =
+        QStringLiteral("Wewnętrzny błąd programu: ta operacja nie została wykonana. Dane w otwartych oknach "
+                       "pozostały.");
+
     // The whole text shown to the user.
     const QString& Message() const { return message_; }
     // What happened, without the engine's text.
@@ -48,13 +61,15 @@ public:
 
 private:
     DbError(const QString& text, const QString& message, std::vector<std::intptr_t> codes,
-            const QString& detail, std::vector<std::intptr_t> systemErrors)
-        : std::runtime_error(message.toStdString()), message_(message), text_(text), detail_(detail),
-          codes_(std::move(codes)), systemErrors_(std::move(systemErrors)) {}
+            const QString& detail, std::vector<std::intptr_t> systemErrors, const QString& fault = {})
+        : std::runtime_error((fault.isEmpty() ? message : fault).toStdString()), message_(message),
+          text_(text), detail_(detail), fault_(fault), codes_(std::move(codes)),
+          systemErrors_(std::move(systemErrors)) {}
 
     QString message_;
     QString text_;
     QString detail_;
+    QString fault_;
     std::vector<std::intptr_t> codes_;
     std::vector<std::intptr_t> systemErrors_;
 };

@@ -6,7 +6,7 @@
 
 namespace {
 [[noreturn]] void BadConversion(const QString& text, const char* kind) {
-    throw DbError(QStringLiteral("'%1' is not a valid %2 value").arg(text, QLatin1String(kind)));
+    throw DbError::Internal(QStringLiteral("'%1' is not a valid %2 value").arg(text, QLatin1String(kind)));
 }
 } // namespace
 

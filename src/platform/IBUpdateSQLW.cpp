@@ -78,7 +78,7 @@ void TIBUpdateSQLW::ExecSQL(UpdateKind kind) {
     Query& query = GetQuery(kind);
     Transaction* transaction = RunTransaction();
     if (!transaction)
-        throw DbError(QStringLiteral("Transaction not assigned"));
+        throw DbError::Internal(QStringLiteral("Transaction not assigned"));
     if (!transaction->InTransaction())
         transaction->StartTransaction();
     BindQuery(query);

@@ -79,7 +79,7 @@ FieldValue& Query::ParamByName(const QString& name) {
         if (n == upper)
             return v;
     if (!ParamNames().contains(upper))
-        throw DbError(QStringLiteral("Parameter '%1' not found").arg(name));
+        throw DbError::Internal(QStringLiteral("Parameter '%1' not found").arg(name));
     params_.emplace_back(upper, FieldValue());
     return params_.back().second;
 }
@@ -101,9 +101,9 @@ std::vector<FieldValue> Query::Arguments(const QStringList& names) {
 
 void Query::PrepareRun() {
     if (!database_)
-        throw DbError(QStringLiteral("%1: Database not assigned").arg(Name));
+        throw DbError::Internal(QStringLiteral("%1: Database not assigned").arg(Name));
     if (!transaction_)
-        throw DbError(QStringLiteral("%1: Transaction not assigned").arg(Name));
+        throw DbError::Internal(QStringLiteral("%1: Transaction not assigned").arg(Name));
     database_->EnsureConnected(); // may end the transaction with a lost connection
     if (!transaction_->InTransaction())
         transaction_->StartTransaction();

@@ -110,7 +110,8 @@ FieldDef DescribeField(IMessageMetadata* meta, unsigned i) {
             def.Type = FieldType::Boolean;
             break;
         default:
-            throw DbError(QStringLiteral("Unsupported field type %1 of %2").arg(type).arg(def.Name));
+            throw DbError::Internal(
+                QStringLiteral("Unsupported field type %1 of %2").arg(type).arg(def.Name));
         }
         return def;
     });
@@ -183,7 +184,7 @@ SqlStatement::SqlStatement(IStatement* statement, QStringList paramNames)
     });
     const unsigned params = fbapi::Check([&](ThrowStatusWrapper* st) { return input_->getCount(st); });
     if (static_cast<qsizetype>(params) != paramNames_.size())
-        throw DbError(QStringLiteral("Parameters must be written :Name"));
+        throw DbError::Internal(QStringLiteral("Parameters must be written :Name"));
     const unsigned count = fbapi::Check([&](ThrowStatusWrapper* st) { return output_->getCount(st); });
     for (unsigned i = 0; i < count; ++i)
         columns_.push_back(DescribeField(output_, i));
@@ -235,7 +236,7 @@ std::vector<unsigned char> SqlStatement::BindInput(Transaction& transaction,
             case SQL_SHORT: {
                 const std::int64_t n = ScaledNumber(value, scale);
                 if (n < -32768 || n > 32767)
-                    throw DbError(QStringLiteral("Arithmetic overflow in %1").arg(name));
+                    throw DbError::Internal(QStringLiteral("Arithmetic overflow in %1").arg(name));
                 const auto v = static_cast<std::int16_t>(n);
                 std::memcpy(data, &v, sizeof v);
                 break;
@@ -243,7 +244,7 @@ std::vector<unsigned char> SqlStatement::BindInput(Transaction& transaction,
             case SQL_LONG: {
                 const std::int64_t n = ScaledNumber(value, scale);
                 if (n < INT32_MIN || n > INT32_MAX)
-                    throw DbError(QStringLiteral("Arithmetic overflow in %1").arg(name));
+                    throw DbError::Internal(QStringLiteral("Arithmetic overflow in %1").arg(name));
                 const auto v = static_cast<std::int32_t>(n);
                 std::memcpy(data, &v, sizeof v);
                 break;
@@ -307,7 +308,8 @@ std::vector<unsigned char> SqlStatement::BindInput(Transaction& transaction,
                 break;
             }
             default:
-                throw DbError(QStringLiteral("Unsupported parameter type %1 of %2").arg(type).arg(name));
+                throw DbError::Internal(
+                    QStringLiteral("Unsupported parameter type %1 of %2").arg(type).arg(name));
             }
         }
     }
@@ -411,7 +413,7 @@ std::vector<Row> SqlStatement::Select(Transaction& transaction, const std::vecto
 std::unique_ptr<SqlCursor> SqlStatement::OpenCursor(Transaction& transaction,
                                                     const std::vector<FieldValue>& args) {
     if (cursorOpen_)
-        throw DbError(QStringLiteral("Attempt to reopen an open cursor"));
+        throw DbError::Internal(QStringLiteral("Attempt to reopen an open cursor"));
     std::vector<unsigned char> in = BindInput(transaction, args);
     IResultSet* cursor = BoundedCheck(Watched(transaction), "odczyt danych", [&](ThrowStatusWrapper* st) {
         return statement_->openCursor(st, transaction.Handle(), input_, in.data(), output_, 0);

@@ -18,5 +18,5 @@ FieldValue StoredProc::ParamByName(const QString& name) const {
     for (const auto& [n, v] : outputs_)
         if (n.compare(name, Qt::CaseInsensitive) == 0)
             return v;
-    throw DbError(QStringLiteral("Parameter '%1' not found").arg(name));
+    throw DbError::Internal(QStringLiteral("Parameter '%1' not found").arg(name));
 }

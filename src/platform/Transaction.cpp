@@ -1,6 +1,7 @@
 #include "Transaction.h"
 
 #include "CallBound.h"
+#include "CommitUnknown.h"
 #include "Database.h"
 #include "Dataset.h"
 #include "FbApi.h"
@@ -44,10 +45,13 @@ void Transaction::SetDefaultDatabase(Database* database) {
 }
 
 void Transaction::StartTransaction() {
-    if (handle_)
-        throw DbError(QStringLiteral("Transaction is active"));
     if (!database_)
-        throw DbError(QStringLiteral("Database not assigned"));
+        throw DbError::Internal(QStringLiteral("Database not assigned"));
+    // A connection lost since the last action is attached again before anything begins on
+    // it: a transaction still held on the lost one ends with it.
+    database_->EnsureConnected();
+    if (handle_)
+        throw DbError::Internal(QStringLiteral("Transaction is active"));
     const auto start = [&] {
         IAttachment* attachment = database_->Attachment();
         return BoundedCheck(WatchedAttachment(database_), "odczyt danych", [&](ThrowStatusWrapper* st) {
@@ -57,6 +61,8 @@ void Transaction::StartTransaction() {
     };
     written_ = false;
     lost_ = false;
+    id_ = 0;
+    ++starts_;
     try {
         handle_ = start();
     } catch (const DbError& e) {
@@ -73,11 +79,22 @@ void Transaction::Commit() {
     if (!handle_)
         throw NotActive();
     CloseDatasets();
-    BoundedCheck(WatchedAttachment(database_), "zapis zmian", [&](ThrowStatusWrapper* st) {
-        handle_->commit(st);
-        return 0;
-    });
+    // The number of a transaction that wrote, asked before its commit is sent: every row it
+    // wrote carries it as its record version, which tells whether a commit cut off was
+    // carried out.
+    const std::int64_t written = written_ && !readOnly_ ? Id() : 0;
+    try {
+        BoundedCheck(WatchedAttachment(database_), "zapis zmian", [&](ThrowStatusWrapper* st) {
+            handle_->commit(st);
+            return 0;
+        });
+    } catch (const DbError& e) {
+        if (written != 0 && ConnectionLost(e))
+            throw CommitUnknown(e, written, DbActivity::Current("zapis zmian"));
+        throw;
+    }
     handle_ = nullptr;
+    id_ = 0;
 }
 
 void Transaction::Rollback() {
@@ -89,13 +106,19 @@ void Transaction::Rollback() {
         return 0;
     });
     handle_ = nullptr;
+    id_ = 0;
+}
+
+void Transaction::ResumeLost() {
+    if (!handle_ && lost_ && (readOnly_ || !written_))
+        StartTransaction();
 }
 
 DbError Transaction::NotActive() const {
     // Ended with a lost connection, it is the loss that the user hears of.
     if (lost_)
         return fbapi::ConnectionLostFailure();
-    return DbError(QStringLiteral("Transaction is not active"));
+    return DbError::Internal(QStringLiteral("Transaction is not active"));
 }
 
 ITransaction* Transaction::Handle() const {
@@ -106,6 +129,8 @@ ITransaction* Transaction::Handle() const {
 
 std::int64_t Transaction::Id() const {
     ITransaction* handle = Handle();
+    if (id_ != 0)
+        return id_;
     unsigned char item = isc_info_tra_id;
     unsigned char buffer[32] = {};
     BoundedCheck(WatchedAttachment(database_), "odczyt danych", [&](ThrowStatusWrapper* st) {
@@ -114,13 +139,14 @@ std::int64_t Transaction::Id() const {
     });
     // The answer is the item, a two-byte length and the number, least significant byte first.
     if (buffer[0] != isc_info_tra_id)
-        throw DbError(QStringLiteral("Transaction number not given"));
+        throw DbError::Internal(QStringLiteral("Transaction number not given"));
     const unsigned length = buffer[1] | (unsigned(buffer[2]) << 8);
     if (length == 0 || length > 8)
-        throw DbError(QStringLiteral("Transaction number not given"));
+        throw DbError::Internal(QStringLiteral("Transaction number not given"));
     std::int64_t id = 0;
     for (unsigned i = 0; i < length; ++i)
         id |= std::int64_t(buffer[3 + i]) << (8 * i);
+    id_ = id;
     return id;
 }
 
@@ -173,4 +199,5 @@ void Transaction::Forget() {
     if (handle_)
         handle_->release();
     handle_ = nullptr;
+    id_ = 0;
 }

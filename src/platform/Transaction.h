@@ -32,13 +32,25 @@ public:
     // at the next start.
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool ReadOnly() const { return readOnly_; }
+    // Begins the transaction; a connection found lost since the last action is attached
+    // again first.
     void StartTransaction();
+    // Ends the transaction, keeping what it wrote. A commit of a transaction that wrote
+    // something, cut off once sent (CommitUnknown), leaves it unknown whether the changes
+    // are stored.
     void Commit();
     void Rollback();
+    // How many times the transaction has been begun: a unit of work that must run in one
+    // transaction tells by it whether its transaction was begun again under it (after a
+    // lost connection).
+    std::uint64_t Starts() const { return starts_; }
+    // A transaction that wrote nothing, ended by a lost connection, begun again after the
+    // connection was attached again, as every action of the program finds it open.
+    void ResumeLost();
 
     Firebird::ITransaction* Handle() const;
     // The number the database gave the active transaction: the record version of every
-    // row it writes.
+    // row it writes. Asked once per transaction.
     std::int64_t Id() const;
 
     void AddDataset(Dataset* dataset);
@@ -65,7 +77,9 @@ private:
     Firebird::ITransaction* handle_ = nullptr;
     bool readOnly_ = false;
     bool written_ = false;
-    bool lost_ = false; // ended by a lost connection, not begun again since
+    bool lost_ = false;           // ended by a lost connection, not begun again since
+    mutable std::int64_t id_ = 0; // the active transaction's number once asked
+    std::uint64_t starts_ = 0;
     std::vector<Dataset*> datasets_;
     std::vector<std::pair<Dataset*, int>> reopen_; // dataset and its current row
 };

@@ -28,6 +28,7 @@
 //   Currency& Slot(int pole);                 amounts kept by position (AmountSlots)
 
 #include "RecordField.h"
+#include "SaveOutcome.h"
 #include "TDeklaracja.h"
 #include "core/Amounts.h"
 #include "core/DataModule.h"
@@ -35,6 +36,7 @@
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/ValueStore.h"
+#include "platform/CallBound.h"
 
 #include <QDate>
 #include <QHash>
@@ -481,6 +483,9 @@ template <class R> bool LoadHeader(R& r) {
 // its save or its deletion since this record read it, reaches it as the Polish message
 // saying so.
 template <class R> bool Save(R& r) {
+    // What the calls of the save are doing, told if the server stops answering: the client's
+    // look-up and what became of an earlier save too.
+    const DbActivity doing(QStringLiteral("zapis deklaracji"));
     const bool firma = IsFirma(r);
     bool checksClient = true;
     if constexpr (requires { R::ChecksClient; })
@@ -489,12 +494,13 @@ template <class R> bool Save(R& r) {
         TDeklaracja::WarnNoClient(r.PodatId);
         return false;
     }
+    const EarlierSave earlier = ResolveUnconfirmed(r);
     const int previousId = r.PitId;
     try {
         TDM::Save save(*DM);
         const bool insert = r.PitId == 0;
         if (insert)
-            r.PitId = NewPitId();
+            r.PitId = IdForInsert(r);
         OpenPity(r.PitId);
         Query& p = DM->Pity;
         if (insert) {
@@ -535,13 +541,16 @@ template <class R> bool Save(R& r) {
         const std::int64_t version = DM->trSave.Id();
         save.Commit();
         r.RecordVersion = version;
+        r.Unconfirmed.reset();
     } catch (const DbError& e) {
+        const int written = r.PitId;
         r.PitId = previousId;
-        RethrowSaveFailure(e, SavedItem::Deklaracja, previousId);
+        RethrowDeclarationSaveFailure(r, e, written, previousId == 0 ? written : 0, previousId);
     } catch (...) {
         r.PitId = previousId;
         throw;
     }
+    TellEarlierSave(earlier);
     return true;
 }
 

@@ -25,6 +25,16 @@ public:
     // The record version of the stored header row as this record last read or wrote it
     // (0: not known). A save is refused when another user has changed the row since.
     std::int64_t RecordVersion = 0;
+    // A save whose commit was cut off once sent, so that the server may have carried it out:
+    // the header row it wrote (the declaration's own, or an attachment's main declaration),
+    // the row it inserted (0: none), and its transaction's number, the record version of
+    // every row it wrote. The next save finds out what became of it before it writes.
+    struct UnconfirmedSave {
+        int HeaderId = 0;
+        int InsertedId = 0;
+        std::int64_t Version = 0;
+    };
+    std::optional<UnconfirmedSave> Unconfirmed;
     // What the record held, with what its recalculation read besides, when its last
     // complete recalculation ended (record::Recalculate); empty before the first one and
     // after one that failed.

@@ -47,6 +47,7 @@
 #include "core/Amounts.h"
 #include "core/DataModule.h"
 #include "core/ValueStore.h"
+#include "platform/CallBound.h"
 #include "platform/Prompt.h"
 #include "records/HoldsAmounts.h"
 #include "records/RecordEngine.h"
@@ -161,6 +162,9 @@ public:
     // Opens the dictionaries, loads the declaration with the record's keys, takes the
     // record's caption and shows the record; Execute then shows the window modally.
     template <class... Keys> void Open(Keys... keys) {
+        // What the calls are doing, told if the server stops answering: the dictionaries
+        // read for the screen too, and whatever they end first.
+        const DbActivity doing(QStringLiteral("odczyt deklaracji"));
         if (!description_.OpensAfterLoad)
             OpenDictionaries();
         record_->Load(keys...);

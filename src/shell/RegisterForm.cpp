@@ -13,6 +13,8 @@
 #include "core/HeaderListsTable.h"
 #include "core/Lookups.h"
 #include "core/ValueStore.h"
+#include "platform/CallBound.h"
+#include "platform/CommitUnknown.h"
 #include "platform/Dataset.h"
 #include "platform/Query.h"
 #include "platform/Transaction.h"
@@ -308,6 +310,7 @@ void TRegisterForm::FormCreate() {
 
 void TRegisterForm::ExecuteInsert() {
     insert_ = true;
+    unconfirmedId_ = 0;
     ReadHeaderListsAfresh(); // what other users have saved since is offered
     ClearControls();
     ForgetTextCuts();
@@ -357,14 +360,32 @@ void TRegisterForm::LoadControls() {
     LoadColumns(table_);
 }
 
+TRegisterForm::Earlier TRegisterForm::ResolveUnconfirmed() {
+    if (!insert_ || unconfirmedId_ == 0)
+        return Earlier::None;
+    if (!StoredVersion(Item(), unconfirmedId_))
+        return Earlier::Absent;
+    if (!table_.Locate(QStringLiteral("PodatId"), FieldValue(unconfirmedId_)))
+        throw DbError(EarlierSaveUnknownMessage(Item()));
+    insert_ = false;
+    unconfirmedId_ = 0;
+    return Earlier::Stored;
+}
+
 void TRegisterForm::SaveRecord() {
+    // A connection lost since the last action is attached again now, before the register
+    // row is put in edit: attaching again reads the registers afresh, which would drop it.
+    DM->Baza.EnsureConnected();
+    const Earlier earlier = ResolveUnconfirmed();
     // The register's order: a row added, or whose name changed, moves to its place.
     const QString orderField = table_.OrderFields.value(0);
+    const bool added = insert_ || earlier == Earlier::Stored;
     const FieldValue nameBefore =
-        insert_ || orderField.isEmpty() ? FieldValue() : table_.FieldByName(orderField).Value();
+        added || orderField.isEmpty() ? FieldValue() : table_.FieldByName(orderField).Value();
     if (insert_) {
+        const int newId = unconfirmedId_ != 0 ? unconfirmedId_ : NewPodatId();
         table_.Insert();
-        table_.FieldByName(u"PODATID").SetAsInteger(NewPodatId());
+        table_.FieldByName(u"PODATID").SetAsInteger(newId);
     } else {
         table_.Edit();
     }
@@ -372,25 +393,41 @@ void TRegisterForm::SaveRecord() {
     const int id = table_.FieldByName(u"PODATID").AsInteger();
     try {
         table_.Post(); // written and committed in a short transaction of its own
+    } catch (const CommitUnknown& e) {
+        // The next "Zapisz" finds out: a new row by its id, a row corrected is written again.
+        if (insert_)
+            unconfirmedId_ = id;
+        throw e.Checked();
     } catch (const DbError& e) {
+        // The earlier save of this new row may still be held by the server.
+        if (unconfirmedId_ != 0 && !ConnectionLost(e))
+            throw DbError(EarlierSaveUnknownMessage(Item()));
         // Another user saving, having saved or having deleted this row is told in Polish;
         // nothing was written. Whether the row is still stored decides which.
         RethrowSaveFailure(e, Item(), insert_ ? 0 : id);
     }
+    unconfirmedId_ = 0;
     // The saved row read back with its new record version, against which its next change
     // is checked. A row whose place in the order may have changed is shown at its place:
     // the register is read afresh around it, as a search reads it; otherwise the rest of
     // the register stays as it is.
-    if (!orderField.isEmpty() && (insert_ || table_.FieldByName(orderField).Value() != nameBefore))
+    if (!orderField.isEmpty() && (added || table_.FieldByName(orderField).Value() != nameBefore))
         table_.PlaceCurrentRow();
     else
         table_.RefreshRow();
+    if (earlier == Earlier::Stored)
+        DM->ShowWarning(EarlierSaveStoredMessage(Item()));
+    else if (earlier == Earlier::Absent)
+        DM->ShowWarning(EarlierSaveAbsentMessage(Item()));
 }
 
 void TRegisterForm::PostBtnClick() {
     CommitFocusedInput(this);
     if (!CheckRequired() || !CheckTexts())
         return;
+    // What the calls of the save are doing, told if the server stops answering: the id
+    // drawn for a new row too.
+    const DbActivity doing(QStringLiteral("zapis danych"));
     try {
         SaveRecord();
     } catch (const std::exception& e) {

@@ -132,9 +132,17 @@ private:
     void ForgetTextCuts();
     void ShowTextCuts();
 
+    // Where a new row's save was cut off once its commit was sent (unconfirmedId_: the id
+    // it was inserted under), what became of it, found out before the next save writes:
+    // stored, the editor goes on with that row as its own (no longer adding one); absent,
+    // the row is added under the same id, so it can never be stored twice.
+    enum class Earlier { None, Stored, Absent };
+    Earlier ResolveUnconfirmed();
+
     Table& table_;
     Transaction& transaction_;
     bool insert_ = false;
+    int unconfirmedId_ = 0;
 
     struct Bound {
         QWidget* Control;

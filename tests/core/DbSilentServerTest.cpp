@@ -6,6 +6,8 @@
 
 #include "core/ValueStore.h"
 #include "platform/CallBound.h"
+#include "platform/FbApi.h"
+#include "platform/StoredProc.h"
 #include "support/DirectSql.h"
 #include "support/DmFixture.h"
 #include "support/FreezingProxy.h"
@@ -186,6 +188,44 @@ TEST_F(DbSilentServerTest, ARegisterRowKeepsWhatWasTypedAndIsSavedOnceTheServerA
     podatnik.Post();
     EXPECT_EQ(Scalar(QStringLiteral("select NAZWISKO from PODATNIK where PODATID = 1")).AsString(),
               QStringLiteral("Nowakowska"));
+}
+
+// The connection broken in the middle of a new declaration's save, found lost and attached
+// again by the save's next statement (another connection's loss having been counted): the
+// save fails as a whole, never committing its second part in a transaction of its own.
+TEST_F(DbSilentServerTest, AConnectionAttachedAgainInTheMiddleOfASaveStoresNothingOfIt) {
+    try {
+        Save(12, 300_zl, [&] {
+            proxy.DropHeld();
+            QThread::msleep(300);
+            fbapi::CountLostConnection();
+        });
+        ADD_FAILURE() << "a save went through a connection broken under it";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(ConnectionLost(e)) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(DM->Saving());
+    EXPECT_EQ(Stored(12), std::pair(std::optional<Currency>(), std::optional<Currency>()));
+}
+
+// A statement kept on a transaction held open from one use to the next (an id drawn, a
+// look-up), after another call was cut off: its next use connects again and runs it, never
+// the form kept from the connection that was cut.
+TEST_F(DbSilentServerTest, AKeptStatementsNextUseAfterACutOffCallConnectsAgain) {
+    Transaction kept(&DM->Baza);
+    kept.SetReadOnly(true);
+    kept.StartTransaction();
+    StoredProc proc(&DM->Baza, &kept);
+    proc.StoredProcName = QStringLiteral("GETPITID");
+    proc.ExecProc();
+    const int first = proc.ParamByName(QStringLiteral("NUM")).AsInteger();
+    DM->Podatnik.Open();
+    proxy.Freeze();
+    ExpectToldWithinTheBound([] { DM->Podatnik.RefreshRow(); }, QStringLiteral("Odświeżenie wiersza wykazu"));
+    proxy.Thaw();
+    QThread::msleep(500);
+    proc.ExecProc();
+    EXPECT_GT(proc.ParamByName(QStringLiteral("NUM")).AsInteger(), first);
 }
 
 } // namespace

@@ -45,17 +45,19 @@ template <class R> void LoadAttachment(R& r, int glPitId, int pitId) {
 // header members written into the main declaration's row, then its value tables. An
 // attachment that needs its client in the register warns and writes nothing without it.
 template <class R> bool SaveAttachment(R& r) {
+    const DbActivity doing(QStringLiteral("zapis deklaracji"));
     const bool firma = record::IsFirma(r);
     if (R::Layout().SaveNeedsClient && !TDeklaracja::LocateClient(r.PodatId, firma)) {
         TDeklaracja::WarnNoClient(r.PodatId);
         return false;
     }
+    const EarlierSave earlier = record::ResolveUnconfirmed(r);
     const int previousId = r.PitId;
     try {
         TDM::Save save(*DM);
         Query& p = DM->Pity;
         if (r.PitId == 0) {
-            r.PitId = NewPitId();
+            r.PitId = record::IdForInsert(r);
             OpenPity(r.PitId);
             p.Insert();
             p.FieldByName(u"GLPITID").SetAsInteger(r.GlPitId);
@@ -82,13 +84,16 @@ template <class R> bool SaveAttachment(R& r) {
         const std::int64_t version = DM->trSave.Id();
         save.Commit();
         r.RecordVersion = version;
+        r.Unconfirmed.reset();
     } catch (const DbError& e) {
+        const int written = r.PitId;
         r.PitId = previousId;
-        RethrowSaveFailure(e, SavedItem::Deklaracja, r.GlPitId);
+        record::RethrowDeclarationSaveFailure(r, e, r.GlPitId, previousId == 0 ? written : 0, r.GlPitId);
     } catch (...) {
         r.PitId = previousId;
         throw;
     }
+    record::TellEarlierSave(earlier);
     return true;
 }
 

@@ -10,7 +10,7 @@ Currency NamedAmount(const QString& text) {
         return Currency();
     if (const std::optional<Currency> amount = TextToAmount(text))
         return *amount;
-    throw DbError(QStringLiteral("'%1' is not a valid amount value").arg(text));
+    throw DbError::Internal(QStringLiteral("'%1' is not a valid amount value").arg(text));
 }
 
 Currency GetZmiennaOf(int pitId, const QString& name) {

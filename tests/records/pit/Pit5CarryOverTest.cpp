@@ -332,7 +332,8 @@ TEST_F(Pit5CarryOverTest, NamedValuesReadEitherSeparatorAndRefuseWhatIsNoAmount)
         march.Load(client, 2006, 3);
         ADD_FAILURE() << "an earlier month's value that is no amount must stop the computation";
     } catch (const DbError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("'12 zł' is not a valid amount value"));
+        EXPECT_EQ(e.Fault(), QStringLiteral("'12 zł' is not a valid amount value"));
+        EXPECT_EQ(e.Message(), DbError::InternalText) << "the program's own words never reach the clerk";
     }
 }
 
