@@ -1,6 +1,7 @@
 #include "GoalReporter.h"
 
 #include "IterationTimes.h"
+#include "ServerBench.h"
 
 #include <QFile>
 #include <QString>
@@ -11,6 +12,9 @@
 #include <unistd.h>
 
 namespace {
+// Where the benchmarks ran: on the embedded engine (no suffix) and through a server.
+const char* const Places[] = {"", ServerPlace};
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
@@ -121,24 +125,27 @@ void GoalReporter::Finalize() {
           Ratio{"HeaderSave", "HeaderSaveWithoutLists", 1.1}, Ratio{"StartupOffice", "StartupEmpty", 1.3},
           Ratio{"StartupOffice", "StartupQtWindow", 1.5},
           Ratio{"DeclarationResave", "DeclarationResaveUnchecked", 1.1},
-          Ratio{"DeclarationResaveBesideAnotherClient", "DeclarationResave", 0}}) {
-        const auto measured = Typical(r.Measured), floor = Typical(r.Floor);
-        if (!measured || !floor)
-            continue;
-        const double ratio = measured->Seconds / floor->Seconds;
-        char name[80], medians[80];
-        std::snprintf(name, sizeof name, "%s / %s", r.Measured, r.Floor);
-        std::snprintf(medians, sizeof medians, "%.3f ms / %.3f ms", measured->Seconds * 1000,
-                      floor->Seconds * 1000);
-        if (r.Goal > 0)
-            std::snprintf(line, sizeof line, "  %-40s %8.2f x    goal <= %g x   %s   (%s; %s; floor %s)\n",
-                          name, ratio, r.Goal, ratio <= r.Goal ? "met" : "MISSED", medians,
-                          measured->How.c_str(), floor->How.c_str());
-        else // shown beside its floor, without a goal
-            std::snprintf(line, sizeof line, "  %-40s %8.2f x   (%s; %s)\n", name, ratio, medians,
-                          measured->How.c_str());
-        out << line;
-    }
+          Ratio{"DeclarationResaveBesideAnotherClient", "DeclarationResave", 0}})
+        for (const std::string place : Places) {
+            const auto measured = Typical(r.Measured + place), floor = Typical(r.Floor + place);
+            if (!measured || !floor)
+                continue;
+            const double ratio = measured->Seconds / floor->Seconds;
+            char name[80], medians[80];
+            std::snprintf(name, sizeof name, "%s / %s", (r.Measured + place).c_str(),
+                          (r.Floor + place).c_str());
+            std::snprintf(medians, sizeof medians, "%.3f ms / %.3f ms", measured->Seconds * 1000,
+                          floor->Seconds * 1000);
+            if (r.Goal > 0)
+                std::snprintf(line, sizeof line,
+                              "  %-40s %8.2f x    goal <= %g x   %s   (%s; %s; floor %s)\n", name, ratio,
+                              r.Goal, ratio <= r.Goal ? "met" : "MISSED", medians, measured->How.c_str(),
+                              floor->How.c_str());
+            else // shown beside its floor, without a goal
+                std::snprintf(line, sizeof line, "  %-40s %8.2f x   (%s; %s)\n", name, ratio, medians,
+                              measured->How.c_str());
+            out << line;
+        }
     // Goals on the typical operation; where a user waits for each operation (a screen
     // opening, a client's save, a first completion), its slowest is judged beside it.
     struct Limit {
@@ -183,41 +190,43 @@ void GoalReporter::Finalize() {
                            {"NipScreenOpen", Screen, ScreenSlowest},
                            {"NipOverprintPage", 50, 0},
                            {"NipReportPage", 100, 0}})
-        for (const std::string& name : Of(l.Family)) {
-            const Figure& f = figures_.at(name);
-            if (l.SlowestMs > 0 && !f.Times.empty()) {
-                const double median = Median(f.Times) * 1000, worst = Slowest(f.Times) * 1000;
-                const bool met = median < l.MedianMs && worst < l.SlowestMs;
-                std::snprintf(
-                    line, sizeof line,
-                    "  %-40s %8.3f ms   goal < %g ms, slowest < %g ms   %s   (median of %zu; slowest "
-                    "%.3f ms, 90th percentile %.3f ms)\n",
-                    name.c_str(), median, l.MedianMs, l.SlowestMs, met ? "met" : "MISSED", f.Times.size(),
-                    worst, Percentile(f.Times, 0.9) * 1000);
-                out << line;
-            } else if (const auto typical = Typical(name)) {
-                const double ms = typical->Seconds * 1000;
-                std::snprintf(line, sizeof line, "  %-40s %8.3f ms   goal < %g ms   %s   (%s)\n",
-                              name.c_str(), ms, l.MedianMs, ms < l.MedianMs ? "met" : "MISSED",
-                              typical->How.c_str());
-                out << line;
+        for (const std::string place : Places)
+            for (const std::string& name : Of(l.Family + place)) {
+                const Figure& f = figures_.at(name);
+                if (l.SlowestMs > 0 && !f.Times.empty()) {
+                    const double median = Median(f.Times) * 1000, worst = Slowest(f.Times) * 1000;
+                    const bool met = median < l.MedianMs && worst < l.SlowestMs;
+                    std::snprintf(
+                        line, sizeof line,
+                        "  %-40s %8.3f ms   goal < %g ms, slowest < %g ms   %s   (median of %zu; slowest "
+                        "%.3f ms, 90th percentile %.3f ms)\n",
+                        name.c_str(), median, l.MedianMs, l.SlowestMs, met ? "met" : "MISSED", f.Times.size(),
+                        worst, Percentile(f.Times, 0.9) * 1000);
+                    out << line;
+                } else if (const auto typical = Typical(name)) {
+                    const double ms = typical->Seconds * 1000;
+                    std::snprintf(line, sizeof line, "  %-40s %8.3f ms   goal < %g ms   %s   (%s)\n",
+                                  name.c_str(), ms, l.MedianMs, ms < l.MedianMs ? "met" : "MISSED",
+                                  typical->How.c_str());
+                    out << line;
+                }
             }
-        }
     // Goals on the slowest operation: no keystroke may keep the user waiting.
     for (const auto& [family, limitMs] : {std::pair<const char*, double>{"RegisterSearch", 5},
                                           {"RegisterSearchCold", 5},
                                           {"LaterCompletingKeystroke", 5}})
-        for (const std::string& name : Of(family)) {
-            const Figure& f = figures_.at(name);
-            if (f.Times.empty())
-                continue;
-            const double worst = Slowest(f.Times) * 1000;
-            std::snprintf(line, sizeof line,
-                          "  %-40s %8.3f ms   goal < %g ms   %s   (slowest of %zu; median %.3f ms)\n",
-                          name.c_str(), worst, limitMs, worst < limitMs ? "met" : "MISSED", f.Times.size(),
-                          Median(f.Times) * 1000);
-            out << line;
-        }
+        for (const std::string place : Places)
+            for (const std::string& name : Of(family + place)) {
+                const Figure& f = figures_.at(name);
+                if (f.Times.empty())
+                    continue;
+                const double worst = Slowest(f.Times) * 1000;
+                std::snprintf(line, sizeof line,
+                              "  %-40s %8.3f ms   goal < %g ms   %s   (slowest of %zu; median %.3f ms)\n",
+                              name.c_str(), worst, limitMs, worst < limitMs ? "met" : "MISSED",
+                              f.Times.size(), Median(f.Times) * 1000);
+                out << line;
+            }
     // Memory: its goal compares two scales, so the figure is shown for each run.
     for (const std::string& name : Of("MemoryAfterStartup")) {
         const auto& counters = figures_.at(name).Counters;

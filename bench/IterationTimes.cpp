@@ -23,10 +23,19 @@ std::map<std::string, std::vector<double>>& KeptBeside() {
     static std::map<std::string, std::vector<double>> kept;
     return kept;
 }
+
+std::string& Place() {
+    static std::string place;
+    return place;
+}
 } // namespace
 
 void RecordBeside(const std::string& name, double seconds) {
-    KeptBeside()[name].push_back(seconds);
+    KeptBeside()[name + Place()].push_back(seconds);
+}
+
+void SetBesidePlace(std::string place) {
+    Place() = std::move(place);
 }
 
 std::map<std::string, std::vector<double>> TakeBesideTimes() {

@@ -21,6 +21,10 @@ std::vector<double> TakeIterationTimes();
 // `name` as if it were a benchmark of its own.
 void RecordBeside(const std::string& name, double seconds);
 
+// The place the benchmarks run at from now on (ServerPlace, or empty for the embedded
+// engine), added to the name of every floor kept beside.
+void SetBesidePlace(std::string place);
+
 // The times kept beside since the last call, by name.
 std::map<std::string, std::vector<double>> TakeBesideTimes();
 

@@ -9,12 +9,14 @@
 //    companies' register, the suggestion lists);
 //  - RegisterSearch, RegisterSearchCold: one keystroke in the main window's search edit,
 //    the grid following the row found; cold, the register is read afresh for each
-//    surname and typing starts at once, the window reading on between keystrokes.
+//    surname and typing starts at once, the window reading on between keystrokes; both
+//    through a server as well when one is named for the run (ServerBench.h).
 
 #include "BenchSetting.h"
 #include "IterationTimes.h"
 #include "ProgramCopies.h"
 #include "RegisterIdle.h"
+#include "ServerBench.h"
 #include "XDisplay.h"
 #include "core/DataModule.h"
 #include "shell/TMainForm.h"
@@ -279,5 +281,14 @@ void RegisterSearchCold(benchmark::State& state) {
 
 BENCHMARK(StartupOffice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 BENCHMARK(MemoryAfterStartup)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
-BENCHMARK(RegisterSearch)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(500);
-BENCHMARK(RegisterSearchCold)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(500);
+namespace {
+void Keystrokes(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(500);
+}
+
+// On the embedded engine, and through a server when one is named for the run.
+[[maybe_unused]] const int registered[] = {
+    AlsoOnServer("RegisterSearch", RegisterSearch, Keystrokes),
+    AlsoOnServer("RegisterSearchCold", RegisterSearchCold, Keystrokes),
+};
+} // namespace

@@ -1,10 +1,12 @@
 // The benchmarks of declaration storage on the office data: save and load of a
 // 300-value declaration through the data module, each timed in turn with the same rows
 // written or read through the bare client interface, the floor it is measured against; the
-// id and look-up calls a record makes.
+// id and look-up calls a record makes. Each runs through a server as well when one is named
+// for the run (ServerBench.h).
 
 #include "IterationTimes.h"
 #include "RawStatement.h"
+#include "ServerBench.h"
 #include "core/DataModule.h"
 #include "core/Kinds.h"
 #include "core/Lookups.h"
@@ -361,8 +363,20 @@ void FindPitIdBench(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(DeclarationSave)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(DeclarationLoad)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(HeaderSave)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(NewPitIdBench)->Name("NewPitId")->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(FindPitIdBench)->Name("FindPitId")->Unit(benchmark::kMicrosecond)->UseManualTime();
+namespace {
+void Milliseconds(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+void Microseconds(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)->UseManualTime();
+}
+
+// On the embedded engine, and through a server when one is named for the run.
+[[maybe_unused]] const int registered[] = {
+    AlsoOnServer("DeclarationSave", DeclarationSave, Milliseconds),
+    AlsoOnServer("DeclarationLoad", DeclarationLoad, Milliseconds),
+    AlsoOnServer("HeaderSave", HeaderSave, Milliseconds),
+    AlsoOnServer("NewPitId", NewPitIdBench, Microseconds),
+    AlsoOnServer("FindPitId", FindPitIdBench, Microseconds),
+};
+} // namespace

@@ -8,11 +8,15 @@
 //   EWIDAR_BENCH_REGENERATE=1     same as --regenerate: rebuild the data file first
 //   EWIDAR_BENCH_SCALE=N          N times the office's data (default 1); the data file
 //                                 is then bench-office-xN.fdb
+//   EWIDAR_BENCH_SERVER=HOST      the storage benchmarks and the register search also run
+//                                 through that Firebird server, on a copy of their own
+//                                 (EWIDAR_BENCH_SERVER_USER, EWIDAR_BENCH_SERVER_PASSWORD)
 
 #include "BenchSetting.h"
 #include "ChildRun.h"
 #include "GoalReporter.h"
 #include "OfficeData.h"
+#include "ServerBench.h"
 #include "core/DataModule.h"
 #include "platform/DbError.h"
 #ifdef EWIDAR_BENCH_SHELL
@@ -38,6 +42,7 @@ void RunOn(const QString& path) {
     dm.Connect(path, QString::fromLatin1(DatabaseOwner), QString());
     GoalReporter reporter(Bench.Scale.Taxpayers / OfficeScale{}.Taxpayers);
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    EndServerRuns();
     DM = nullptr;
 }
 } // namespace

@@ -1,9 +1,9 @@
 #include "CallBound.h"
 
 #include <algorithm>
-#include <condition_variable>
+#include <atomic>
+#include <cstdint>
 #include <ibase.h>
-#include <list>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,98 +13,156 @@ namespace {
 // The activities of this thread, the outermost first.
 thread_local std::vector<QString> activities;
 
-// A call being watched: its connection and when it has waited too long.
-struct Watched {
-    Firebird::IAttachment* Attachment;
-    std::chrono::steady_clock::time_point Until;
-    bool Aborted = false;
+using Clock = std::chrono::steady_clock;
+
+std::int64_t Now() {
+    return Clock::now().time_since_epoch().count();
+}
+
+constexpr std::int64_t BoundTicks = std::chrono::duration_cast<Clock::duration>(DatabaseAnswerBound).count();
+
+// Where one call is watched while it waits: a slot of the thread making it, one for each
+// call nested in another, kept by the thread for its life and taken by a later thread
+// after it. A call costs its thread a read of the clock and three atomic operations on
+// its own slot: the watch's thread is never woken, no lock taken and nothing allocated.
+//
+// The slot's state is the number of its latest call (counted in steps of NextCall) with
+// three flags. Only the slot's thread begins and ends calls; an abort claims the call by
+// its number and state, so a call that ended meanwhile, or is claimed already, is left
+// alone, and the call's end waits until the abort that claimed it is over: the connection
+// is not let go under it.
+constexpr std::uint64_t Waiting = 1; // the call is under way
+constexpr std::uint64_t Claimed = 2; // an abort took the call (Aborted)
+constexpr std::uint64_t Done = 4;    // that abort is over
+constexpr std::uint64_t NextCall = 8;
+
+struct Slot {
+    std::atomic<std::uint64_t> State{0};
+    // The call's connection and the clock's ticks at its start, written before its state.
+    std::atomic<Firebird::IAttachment*> Attachment{nullptr};
+    std::atomic<std::int64_t> Since{0};
+    bool Taken = true; // by a living thread; under `taking`
+    Slot* Next = nullptr;
 };
 
-// The calls being watched and the thread that aborts those that wait too long. Made at the
-// first call on a server and never destroyed: its thread runs for the program's life.
-class Watch {
-public:
-    static Watch& Instance() {
-        static Watch* const watch = new Watch;
-        return *watch;
-    }
+// Every slot ever made, the newest first, never freed: the watch and an abort of every
+// call read them without a lock, as threads come and go.
+std::atomic<Slot*> allSlots{nullptr};
+std::mutex taking;
+// The program is ending: every call is aborted, the later ones as they begin.
+std::atomic<bool> ending{false};
 
-    Watched* Begin(Firebird::IAttachment* attachment) {
-        const std::lock_guard lock(mutex_);
-        // The watch waits for the earliest end of a bound, which a later call's never is: it
-        // is woken only from a wait with no call left to watch.
-        const bool idle =
-            std::none_of(calls_.begin(), calls_.end(), [](const Watched& c) { return !c.Aborted; });
-        Watched& call =
-            calls_.emplace_back(Watched{attachment, std::chrono::steady_clock::now() + DatabaseAnswerBound});
-        if (ending_)
-            Abort(call);
-        else if (idle)
-            changed_.notify_one();
-        return &call;
-    }
-
-    // Waits while the watch's thread aborts the call: the connection is not let go under it.
-    void End(Watched* call) {
-        const std::lock_guard lock(mutex_);
-        calls_.remove_if([call](const Watched& c) { return &c == call; });
-    }
-
-    bool Aborted(const Watched* call) {
-        const std::lock_guard lock(mutex_);
-        return call->Aborted;
-    }
-
-    void AbortAll() {
-        const std::lock_guard lock(mutex_);
-        ending_ = true;
-        for (Watched& call : calls_)
-            if (!call.Aborted)
-                Abort(call);
-    }
-
-    bool Ending() {
-        const std::lock_guard lock(mutex_);
-        return ending_;
-    }
-
-private:
-    Watch() {
-        std::thread([this] { Run(); }).detach();
-    }
-
-    void Run() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            const auto now = std::chrono::steady_clock::now();
-            auto next = now + std::chrono::hours(1);
-            for (Watched& call : calls_) {
-                if (call.Aborted)
-                    continue;
-                if (call.Until <= now)
-                    Abort(call);
-                else
-                    next = std::min(next, call.Until);
-            }
-            changed_.wait_until(lock, next);
+Slot* Take() {
+    const std::lock_guard lock(taking);
+    for (Slot* slot = allSlots.load(); slot; slot = slot->Next)
+        if (!slot->Taken) {
+            slot->Taken = true;
+            return slot;
         }
-    }
+    auto* slot = new Slot;
+    slot->Next = allSlots.load();
+    allSlots.store(slot);
+    return slot;
+}
 
-    // The client closes the connection under the waiting call, which then fails at once;
-    // the server, finding it closed, rolls its open transactions back.
-    static void Abort(Watched& call) {
-        call.Aborted = true;
-        Firebird::IStatus* status = fbapi::Master()->getStatus();
-        Firebird::CheckStatusWrapper wrapper(status);
-        call.Attachment->cancelOperation(&wrapper, fb_cancel_abort);
-        status->dispose();
-    }
+// The slots of this thread by the depth of the call, given back when it ends.
+struct ThreadSlots {
+    std::vector<Slot*> ByDepth;
+    std::size_t Depth = 0;
 
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::list<Watched> calls_;
-    bool ending_ = false;
+    ThreadSlots() = default;
+    ThreadSlots(const ThreadSlots&) = delete;
+    ThreadSlots& operator=(const ThreadSlots&) = delete;
+    ~ThreadSlots() {
+        const std::lock_guard lock(taking);
+        for (Slot* slot : ByDepth)
+            slot->Taken = false;
+    }
 };
+thread_local ThreadSlots threadSlots;
+
+// Aborts the call of `slot` seen in the state `seen` (waiting, not claimed), unless it has
+// ended or been claimed since. The client closes the connection under the waiting call,
+// which then fails at once; the server, finding it closed, rolls its open transactions back.
+void Abort(Slot& slot, std::uint64_t seen) {
+    if (!slot.State.compare_exchange_strong(seen, seen | Claimed))
+        return;
+    Firebird::IStatus* status = fbapi::Master()->getStatus();
+    Firebird::CheckStatusWrapper wrapper(status);
+    slot.Attachment.load()->cancelOperation(&wrapper, fb_cancel_abort);
+    status->dispose();
+    slot.State.fetch_or(Done);
+    slot.State.notify_all();
+}
+
+// Every call waiting now in its slot: `act(slot, state)`.
+template <typename Act> void EachWaiting(Act&& act) {
+    for (Slot* slot = allSlots.load(); slot; slot = slot->Next)
+        if (const std::uint64_t seen = slot->State.load(); (seen & (Waiting | Claimed)) == Waiting)
+            act(*slot, seen);
+}
+
+// The watch's thread, for the program's life: it aborts every call waiting past its bound
+// and then sleeps until the earliest bound of a call still waiting. A call begun while it
+// sleeps ends its bound no earlier than one bound after the look, so it sleeps at most that.
+[[noreturn]] void Watch() {
+    for (;;) {
+        const std::int64_t now = Now();
+        std::int64_t next = now + BoundTicks;
+        EachWaiting([&](Slot& slot, std::uint64_t seen) {
+            // A start written for a later call than `seen` is later still: its bound is not
+            // over, and the abort of `seen` would find that call ended anyway.
+            const std::int64_t until = slot.Since.load() + BoundTicks;
+            if (until <= now)
+                Abort(slot, seen);
+            else
+                next = std::min(next, until);
+        });
+        std::this_thread::sleep_until(Clock::time_point(Clock::duration(next)));
+    }
+}
+
+Slot* Begin(Firebird::IAttachment* attachment) {
+    static const bool watching = [] {
+        std::thread(Watch).detach();
+        return true;
+    }();
+    (void)watching;
+    ThreadSlots& mine = threadSlots;
+    if (mine.Depth == mine.ByDepth.size())
+        mine.ByDepth.push_back(Take());
+    Slot& slot = *mine.ByDepth[mine.Depth++];
+    slot.Attachment.store(attachment, std::memory_order_release);
+    slot.Since.store(Now(), std::memory_order_release);
+    const std::uint64_t call =
+        ((slot.State.load(std::memory_order_relaxed) & ~(NextCall - 1)) + NextCall) | Waiting;
+    // Stored before `ending` is read, as AbortAll sets it before looking at the slots: one
+    // of the two sees the other.
+    slot.State.store(call);
+    if (ending.load())
+        Abort(slot, call);
+    return &slot;
+}
+
+// Waits while an abort that claimed the call is under way.
+void End(Slot& slot) {
+    std::uint64_t seen = slot.State.load(std::memory_order_relaxed);
+    const std::uint64_t number = seen & ~(NextCall - 1);
+    seen = number | Waiting;
+    if (!slot.State.compare_exchange_strong(seen, number)) {
+        while (!(seen & Done)) {
+            slot.State.wait(seen);
+            seen = slot.State.load();
+        }
+        slot.State.store(number);
+    }
+    --threadSlots.Depth;
+}
+
+void AbortAll() {
+    ending.store(true);
+    EachWaiting(Abort);
+}
 
 } // namespace
 
@@ -123,24 +181,24 @@ QString DbActivity::Current(const char* call) {
 
 WatchedCall::WatchedCall(Firebird::IAttachment* attachment) {
     if (attachment)
-        entry_ = Watch::Instance().Begin(attachment);
+        entry_ = Begin(attachment);
 }
 
 WatchedCall::~WatchedCall() {
     if (entry_)
-        Watch::Instance().End(static_cast<Watched*>(entry_));
+        End(*static_cast<Slot*>(entry_));
 }
 
 bool WatchedCall::Aborted() const {
-    return entry_ && Watch::Instance().Aborted(static_cast<const Watched*>(entry_));
+    return entry_ && (static_cast<const Slot*>(entry_)->State.load() & Claimed);
 }
 
 void AbortDatabaseCalls() {
-    Watch::Instance().AbortAll();
+    AbortAll();
 }
 
 bool DatabaseCallsAborted() {
-    return Watch::Instance().Ending();
+    return ending.load();
 }
 
 DbError NotAnswering(const DbError& failure, const QString& what) {
