@@ -56,7 +56,7 @@ TEST_F(RefusedAmountWordsTest, TheMessageNamesThePositionAndWhy) {
         {"PCC-2", "F30", "-20", false, "Pozycja 30 - wartość nie może być ujemna"},
         {"PIT-8A", "F28", "100", false, "Pozycja 28 - wartość nie może być większa niż 99"},
         {"CIT-2", "F36", "100", false, "Pozycja 36 - wartość nie może być większa niż 99"},
-        {"IFT-1", "F39", "100", false, "Pozycja 39 - wartość nie może być większa niż 99,9999"},
+        {"IFT-1/IFT-1R", "F39", "100", false, "Pozycja 39 - wartość nie może być większa niż 99,9999"},
         {"PIT-4", "F22", "-3", false, "Pozycja 22 - wartość nie może być ujemna"},
     };
     for (const auto& c : cases) {
