@@ -26,6 +26,7 @@ public:
     int DpiY() const override { return measured_.DpiY(); }
     std::optional<QPoint> UnprintableOffset() const override { return measured_.UnprintableOffset(); }
     std::optional<int> PrintableWidth() const override { return measured_.PrintableWidth(); }
+    bool MarginCuts() const override { return measured_.MarginCuts(); }
     // The printer turned as its pages will turn it, so that its printable area is the one
     // they print on.
     void SetPortrait() override { measured_.SetPortrait(); }
@@ -54,7 +55,8 @@ OverprintPage::OverprintPage(TPrn& prn, std::uint8_t kind, int left, int top, Ws
 
 std::optional<OverprintPage::Margins> OverprintPage::MarginsBringingIn() const {
     const TPrn::Count& drawn = Prn.Printed;
-    if (!drawn.Drawn() || (drawn.Left >= 0 && drawn.Top >= 0) || Prn.DpiX <= 0 || Prn.DpiY <= 0)
+    if (!Prn.MarginCuts || !drawn.Drawn() || (drawn.Left >= 0 && drawn.Top >= 0) || Prn.DpiX <= 0 ||
+        Prn.DpiY <= 0)
         return std::nullopt;
     // Each millimetre more of a margin moves the page that much right or down.
     Margins in = Set;
@@ -245,6 +247,7 @@ void RunPage(const PageFrame& frame, WspTable table, const std::function<void(Ov
     // A printer that does not tell the width of its printable area is taken to leave the
     // same margin on the right of the A4 sheet as on the left.
     prn.PrintableRight = canvas.PrintableWidth().value_or(prn.MmToX(SheetWidthMm) - 2 * offset.x());
+    prn.MarginCuts = canvas.MarginCuts();
 
     canvas.BeginJob(title);
     try {

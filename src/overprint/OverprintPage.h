@@ -98,7 +98,7 @@ public:
     const Margins Set;
 
     // The margins that bring what prn.Printed drew onto the printable area; none when it
-    // drew nothing or lies there already.
+    // drew nothing, lies there already or the canvas loses nothing outside it (a PDF file).
     std::optional<Margins> MarginsBringingIn() const;
 
     // The device pixel of table record k: its millimetres with the per-position

@@ -63,6 +63,8 @@ public:
     // The right edge of the printable area, in device pixels from its left edge; 0: no
     // edge is known and texts are not fitted to it.
     int PrintableRight = 0;
+    // Whether what stands outside the printable area is lost (PrinterCanvas::MarginCuts).
+    bool MarginCuts = true;
 
     // The font of what follows, kept so that a text can be fitted to its box.
     QString FontName;

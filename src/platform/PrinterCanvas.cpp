@@ -69,6 +69,10 @@ std::optional<int> QtPrinterCanvas::PrintableWidth() const {
         .width();
 }
 
+bool QtPrinterCanvas::MarginCuts() const {
+    return TargetOf(printer_).Type != PrintTarget::Kind::File;
+}
+
 void QtPrinterCanvas::SetPortrait() {
     printer_.setPageOrientation(QPageLayout::Portrait);
 }

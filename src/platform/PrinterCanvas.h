@@ -50,6 +50,9 @@ public:
     // The width of the printable area in device pixels; nothing when the printer does not
     // say.
     virtual std::optional<int> PrintableWidth() const { return std::nullopt; }
+    // Whether what is drawn outside the printable area is lost, as it is on a printer's
+    // paper; a PDF file's page holds the whole sheet, its margins too.
+    virtual bool MarginCuts() const { return true; }
     virtual void SetPortrait() = 0;
 
     virtual void BeginJob(const QString& title) = 0;
@@ -82,6 +85,7 @@ public:
     int DpiY() const override;
     std::optional<QPoint> UnprintableOffset() const override;
     std::optional<int> PrintableWidth() const override;
+    bool MarginCuts() const override;
     void SetPortrait() override;
     void BeginJob(const QString& title) override;
     void EndJob() override;

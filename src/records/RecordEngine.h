@@ -27,6 +27,7 @@
 //   void WriteValuesOf(ValueKind kind) const;           values of an open table it writes itself
 //   Currency& Slot(int pole);                 amounts kept by position (AmountSlots)
 
+#include "EntryRefusal.h"
 #include "RecordField.h"
 #include "SaveOutcome.h"
 #include "TDeklaracja.h"
@@ -563,13 +564,10 @@ template <class R> Currency GetValue(const R& r, unsigned n, const char* routine
     return Currency();
 }
 
-// What an entered amount becomes under the field's rule; nothing when the rule refuses it.
+// What an entered amount becomes under the field's rule; nothing when the rule refuses it
+// (RefusalOf says why).
 inline std::optional<Currency> Accept(const EntryRule& rule, Currency x) {
-    if (!rule.Entered)
-        return std::nullopt;
-    if (!rule.Negatives && x < Currency())
-        return std::nullopt;
-    if (rule.Limit >= Currency() && x > rule.Limit)
+    if (RefusalOf(rule, x) != Refusal::None)
         return std::nullopt;
     if (rule.Cut)
         x = CutToZloty(x);
@@ -611,11 +609,10 @@ template <class R, class Entry> void GuardedEntry(R& r, Entry entry) {
 }
 
 // Stores an entered amount at position n: nothing when x equals the amount held or the
-// field's rule refuses it; after storing, the record recomputes unless it is loading or
-// the field recomputes nothing. A number that is not an entered amount gives the warning
-// of `routine` (or nothing, when `warn` is false). True when the amount was stored. An
-// amount whose sums would leave the range raises AmountOutOfRange and leaves the record
-// as it was.
+// field's rule refuses it (RefusedEntry words why); after storing, the record recomputes unless it is loading
+// or the field recomputes nothing. A number that is not an entered amount gives the warning of `routine` (or
+// nothing, when `warn` is false). True when the amount was stored. An amount whose sums would leave the range
+// raises AmountOutOfRange and leaves the record as it was.
 template <class R>
 bool SetValue(R& r, unsigned n, Currency x, const char* routine = "SetField", bool warn = true) {
     const FieldEntry<R>* f = Find<R>(ValueKind::Kwota, static_cast<int>(n));
@@ -636,6 +633,16 @@ bool SetValue(R& r, unsigned n, Currency x, const char* routine = "SetField", bo
                 r.Recalc();
     });
     return true;
+}
+
+// Why SetValue refuses x at position n, in the words the clerk is told: a negative amount
+// where the field takes none, or one above its limit. Empty when it takes x, when x is the
+// amount held (which changes nothing), and for a number that is no entered amount.
+template <class R> QString RefusedEntry(const R& r, unsigned n, Currency x) {
+    const FieldEntry<R>* f = Find<R>(ValueKind::Kwota, static_cast<int>(n));
+    if (!f || x == Ref<Currency>(r, *f))
+        return {};
+    return RefusalMessage(f->Pole, f->Rule, RefusalOf(f->Rule, x));
 }
 
 // The number (amount or count) at position n, for the print rules.

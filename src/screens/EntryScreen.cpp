@@ -101,6 +101,10 @@ void WarnAmountOutOfRange() {
     Prompt::Current().Warning(AmountOutOfRange::Message(), QStringLiteral("Ewidar"));
 }
 
+void WarnAmountRefused(const QString& message) {
+    Prompt::Current().Warning(message, QStringLiteral("Błąd"));
+}
+
 void WarnFailure(const std::exception& e) {
     const auto* db = dynamic_cast<const DbError*>(&e);
     Prompt::Current().Warning(db ? db->Message() : QString::fromLocal8Bit(e.what()),

@@ -21,11 +21,12 @@
 //   between BeginLoad and EndLoad.
 // Before saving, verifying, changing pages and any button, the focused control is first
 // handled as if it were left, so that a keyboard command never loses the last value typed.
-// Refused entries are put back: an amount whose sums would leave the range of amounts
-// (the record stays as it was, a message says why) and an impossible date (the date held
-// before comes back). Text edits hold no more than the database keeps of them, memos no
-// more than their length (text_limits::Memo when the cell gives none), and both drop
-// control characters; the screen opens with the focus in its first typed field.
+// Refused entries are put back: an amount its field refuses (negative where the field takes
+// none, above its limit) or whose sums would leave the range of amounts (the record stays
+// as it was, a message says why) and an impossible date (the date held before comes back).
+// Text edits hold no more than the database keeps of them, memos no more than their length
+// (text_limits::Memo when the cell gives none), and both drop control characters; the
+// screen opens with the focus in its first typed field.
 
 #include "EntryScreenBase.h"
 
@@ -103,6 +104,8 @@ bool HoldsImpossibleDate(const TDateEditN* date);
 int CodeIndex(const QStringList& items, const QString& code);
 // The messages of an entry the screen refuses.
 void WarnAmountOutOfRange();
+// An amount its field refuses: the record's words, as the amount edit tells what it refuses.
+void WarnAmountRefused(const QString& message);
 void WarnImpossibleDate();
 // The message of a failure: the database's own words, or the error's text.
 void WarnFailure(const std::exception& e);
@@ -598,10 +601,19 @@ private:
                 return record_->GetValue(static_cast<unsigned>(cell.Pole));
         return std::get<Currency>(cell.Get(*record_));
     }
-    // An amount whose sums would leave the range is refused with the message; the record
-    // stays as it was, and showing the amounts again puts the edit back.
+    // An amount its field refuses (negative where none is taken, above its limit), or one
+    // whose sums would leave the range, is refused with the message that says why; the
+    // record stays as it was, and showing the amounts again puts the edit back.
     void StoreAmount(const Bound& b) {
         const Currency v = static_cast<TGSkEditCalc*>(b.Control)->ValueReal();
+        if constexpr (HoldsAmounts<R>)
+            if (b.Cell->ByPosition)
+                if (const QString refused =
+                        record::RefusedEntry(*record_, static_cast<unsigned>(b.Cell->Pole), v);
+                    !refused.isEmpty()) {
+                    screens::WarnAmountRefused(refused);
+                    return;
+                }
         try {
             record::GuardedEntry(*record_, [&] {
                 if constexpr (HoldsAmounts<R>)

@@ -36,6 +36,7 @@ public:
 
     int Dpi = 254, DpiDown = 254;
     std::optional<QPoint> Offset = QPoint(0, 0);
+    bool Cuts = true;       // what is drawn outside the printable area is lost, as on paper
     QString FailAt;         // a text containing this fails to print
     bool FailBegin = false; // the printer refuses the job
 
@@ -47,6 +48,7 @@ public:
     int DpiX() const override { return Dpi; }
     int DpiY() const override { return DpiDown; }
     std::optional<QPoint> UnprintableOffset() const override { return Offset; }
+    bool MarginCuts() const override { return Cuts; }
     void SetPortrait() override { Events << QStringLiteral("portrait"); }
     void BeginJob(const QString& title) override {
         if (FailBegin)

@@ -267,6 +267,38 @@ TEST_F(RecordEngineTest, EnteredAmountsFollowTheirRule) {
     EXPECT_EQ(loading.Recalcs, 0);
 }
 
+// What SetValue refuses by the field's rule is worded with the position and the reason; what
+// it takes, the amount held again, and a computed position have no such words.
+TEST_F(RecordEngineTest, ARefusedEntryIsWordedWithItsPositionAndWhy) {
+    const struct {
+        unsigned pole;
+        Currency held, entered;
+        const char* told;
+    } cases[] = {
+        {10, 0_zl, -1_zl, "Pozycja 10 - wartość nie może być ujemna"},
+        {13, 0_zl, 100.01_zl, "Pozycja 13 - wartość nie może być większa niż 100"},
+        {20, 0_zl, 50.01_zl, "Pozycja 20 - wartość nie może być większa niż 50"},
+        {20, 0_zl, 50_zl, ""},
+        {14, 0_zl, -2.5_zl, ""}, // negatives taken
+        {10, -5_zl, -5_zl, ""},  // a negative held before changes nothing
+        {22, 0_zl, -1_zl, ""},   // computed: SetValue warns of the position itself
+    };
+    for (const auto& c : cases) {
+        TSample r;
+        record::Ref<Currency>(r, *record::Find<TSample>(ValueKind::Kwota, static_cast<int>(c.pole))) = c.held;
+        EXPECT_EQ(record::RefusedEntry(r, c.pole, c.entered), QString::fromUtf8(c.told)) << c.pole;
+        if (*c.told) {
+            EXPECT_FALSE(record::SetValue(r, c.pole, c.entered)) << c.pole;
+        }
+    }
+    // A limit below a whole number is told with its decimals.
+    EntryRule rate;
+    rate.Entered = true;
+    rate.Limit = Currency::FromRaw(999999);
+    EXPECT_EQ(record::RefusalMessage(71, rate, record::RefusalOf(rate, 100_zl)),
+              QStringLiteral("Pozycja 71 - wartość nie może być większa niż 99,9999"));
+}
+
 TEST_F(RecordEngineTest, AnEntryWhoseSumsWouldLeaveTheRangeIsRefusedAndChangesNothing) {
     const std::int64_t largest = std::numeric_limits<std::int64_t>::max();
     struct Case {

@@ -136,6 +136,9 @@ struct FormCase {
     // Its record left empty and filled so that its checks fail: each finding naming a position
     // its entry screen has no cell for (FindingCells.h).
     std::function<std::vector<std::string>()> FindingsWithoutCell;
+    // Its entry screen's amount cells left holding what their fields refuse (RefusedCells.h):
+    // each refusal not told with its position and reason, or not kept as held before.
+    std::function<std::vector<std::string>()> Refusals;
 };
 
 // Every edition of the forms table, the declarations list's order: the rows of each family,

@@ -13,6 +13,7 @@
 #include "FindingCells.h"
 #include "FormGrid.h"
 #include "FormSidesReading.h"
+#include "RefusedCells.h"
 #include "ScreenCells.h"
 #include "screens/ScreenConsistency.h"
 #include "shell/EditionTable.h"
@@ -79,6 +80,13 @@ FormCase Case(const EditionRow<Screen, R, Keys>& f, WspTable onGrid) {
                     declaration_forms::WithKeys<Keys>(
                         {}, [&screen](auto... keys) { screen.template OpenAs<R>(keys...); });
                 return finding_cells::WithoutCell<R>(screen);
+            },
+            [] {
+                Screen screen;
+                if (!screen.HasRecord())
+                    declaration_forms::WithKeys<Keys>(
+                        {}, [&screen](auto... keys) { screen.template OpenAs<R>(keys...); });
+                return refusals::Faults<R>(screen);
             }};
 }
 

@@ -2,7 +2,7 @@
 // database: "&Dodaj" (with the month for the monthly kinds), an amount and a name typed,
 // "&Zapisz"; the list shows the new declaration; "&Popraw" shows what was typed; "P&odgląd"
 // joins the two report pages; "&Nadruk" sends both sheets into a PDF file with the amount
-// at its place.
+// at its place, naming no value in a margin.
 
 #include "shell/TEwidarFrm.h"
 
@@ -144,10 +144,9 @@ TEST_P(Pit8ARoadTest, MadeFromTheListReopenedPreviewedAndPrinted) {
     EXPECT_FALSE(reopenedAmount.isEmpty());
     EXPECT_EQ(reopenedText, QString::fromUtf8(road.Name));
     EXPECT_EQ(previews, QStringList{QString::fromUtf8(road.Kind) + QStringLiteral(" 2")});
-    // Only a value the form places in the printer's unprintable margin may be named.
+    // A PDF file loses nothing in the margins of its page: nothing is named.
     for (const auto& message : Shown().Messages())
-        EXPECT_TRUE(message.text.contains(QStringLiteral("poza obszarem wydruku drukarki")))
-            << message.text.toStdString();
+        ADD_FAILURE() << message.text.toStdString();
     ASSERT_EQ(pdf_reading::PageCount(pdf), 2);
     const std::vector<pdf_reading::Word> words = pdf_reading::WordsOf(pdf, road.Sheet);
     const bool placed = std::any_of(words.begin(), words.end(), [&](const pdf_reading::Word& w) {
