@@ -609,10 +609,11 @@ template <class R, class Entry> void GuardedEntry(R& r, Entry entry) {
 }
 
 // Stores an entered amount at position n: nothing when x equals the amount held or the
-// field's rule refuses it (RefusedEntry words why); after storing, the record recomputes unless it is loading
-// or the field recomputes nothing. A number that is not an entered amount gives the warning of `routine` (or
-// nothing, when `warn` is false). True when the amount was stored. An amount whose sums would leave the range
-// raises AmountOutOfRange and leaves the record as it was.
+// field's rule refuses it (RefusedEntry words why); after storing, the record recomputes
+// unless it is loading or the field recomputes nothing. A number that is not an entered
+// amount gives the warning of `routine` (or nothing, when `warn` is false). True when the
+// amount was stored. An amount whose sums would leave the range raises AmountOutOfRange and
+// leaves the record as it was.
 template <class R>
 bool SetValue(R& r, unsigned n, Currency x, const char* routine = "SetField", bool warn = true) {
     const FieldEntry<R>* f = Find<R>(ValueKind::Kwota, static_cast<int>(n));
