@@ -153,9 +153,13 @@ TEST_P(OverprintRoomTest, EveryValueAtItsLargestStaysInItsRoom) {
     int n = 0;
     for (const PdfFormPage& page : form.Pages) {
         SCOPED_TRACE(testing::Message() << "page " << ++n);
+        // Reckoned for the file the page prints into, as the print dialog reckons for the
+        // target chosen: a file's margins cut nothing.
+        const QString pdf = QStringLiteral("page%1.pdf").arg(n);
+        CurrentPrinter().setOutputFileName(PdfPath(pdf));
         const std::vector<CutValue> reckoned = ReckonCuts(page.Print);
         const CutValues cut;
-        const std::vector<Word> words = PrintToPdf(page.Print, QStringLiteral("page%1.pdf").arg(n));
+        const std::vector<Word> words = PrintToPdf(page.Print, pdf);
         EXPECT_FALSE(words.empty());
         for (const std::string& fault : Faults(words, page.Expected(), Margins()))
             ADD_FAILURE() << fault;
