@@ -10,8 +10,6 @@
 #include "records/vat/Vat7_9.h"
 #include "support/FreezingProxy.h"
 
-#include <QThread>
-
 using namespace currency_literals;
 
 namespace {
@@ -100,17 +98,6 @@ protected:
         }
     }
 
-    // What ends the silence: the server answers again and what waited passes, or what
-    // waited is lost and the connections are broken off. The server then ends what the
-    // connection left unfinished.
-    void End(bool lost) {
-        if (lost)
-            proxy.DropHeld();
-        else
-            proxy.Thaw();
-        QThread::msleep(700);
-    }
-
     FreezingProxy proxy{3050}; // the test server's own port
     int company = 0;
 };
@@ -157,7 +144,7 @@ TEST_F(UnconfirmedSaveTest, ANewDeclarationCutOffAtAnyMomentIsStoredOnceAfterThe
             proxy.HoldRequest(c.at);
         ExpectCutOff(r, c.told);
         EXPECT_EQ(r.PitId, 0) << "the window holds a declaration not known to be stored";
-        End(c.lost);
+        proxy.EndSilence(c.lost);
         EXPECT_EQ(Stored(month).size(), std::size_t(c.storedThen));
         // "Zapisz" again, and once more: one declaration, with what the window holds.
         r.SetValue(20, 400_zl);
@@ -185,7 +172,7 @@ TEST_F(UnconfirmedSaveTest, AStoredDeclarationsLateCommitIsTheClerksOwnSave) {
     proxy.HoldRequest(requests);
     ExpectCutOff(r, NotKnown);
     EXPECT_EQ(r.RecordVersion, versionBefore);
-    End(false);
+    proxy.EndSilence(false);
     EXPECT_EQ(Stored(5), std::vector<Currency>{500_zl});
     ShownMessages().Clear();
     r.SetValue(20, 600_zl);

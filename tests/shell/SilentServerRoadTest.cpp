@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QTableView>
-#include <QThread>
 
 using namespace currency_literals;
 
@@ -57,16 +56,6 @@ protected:
     void TearDown() override {
         proxy.Thaw();
         ShellFixture::TearDown();
-    }
-
-    // The server answers again (what waited passes) or what waited is lost with the
-    // connections; the server then ends what they left unfinished.
-    void End(bool lost) {
-        if (lost)
-            proxy.DropHeld();
-        else
-            proxy.Thaw();
-        QThread::msleep(700);
     }
 
     static int Taxpayers(const char* surname) {
@@ -188,7 +177,7 @@ TEST_F(SilentServerRoadTest, ANewTaxpayersSaveCutOffIsSavedOnceByTheNextZapisz) 
                 << told.toStdString();
             EXPECT_TRUE(told.contains(c.told)) << told.toStdString();
             EXPECT_EQ(Control(form, "FNazwisko")->text(), QString::fromUtf8(c.surname));
-            End(c.lost);
+            proxy.EndSilence(c.lost);
             EXPECT_FALSE(Save(form)) << Told().toStdString();
             EXPECT_EQ(Told(), c.then);
         });
@@ -212,7 +201,7 @@ TEST_F(SilentServerRoadTest, AfterACutOffOpeningEveryWindowsNextActionConnectsAg
         const QString told = Told();
         EXPECT_TRUE(told.startsWith(Silent + QStringLiteral("Odczyt deklaracji przerwano po 5 sekundach")))
             << told.toStdString();
-        End(false);
+        proxy.EndSilence(false);
         EXPECT_TRUE(Reopen());
         EXPECT_EQ(Told(), QString());
         // The declaration saved from its screen.

@@ -16,6 +16,7 @@
 #include "LoopbackListener.h"
 
 #include <atomic>
+#include <chrono>
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
@@ -89,6 +90,15 @@ public:
         arm_ = {};
         drop_ = true;
     }
+    // The silence ends, as Thaw or, for `lost`, DropHeld, and the server is given the
+    // moment it takes to end what the connections cut off left unfinished.
+    void EndSilence(bool lost) {
+        if (lost)
+            DropHeld();
+        else
+            Thaw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    }
 
 private:
     struct Pair {
@@ -122,8 +132,15 @@ private:
     // What waited goes on its way; a side that went meanwhile takes the other with it.
     // Answers whether the pair lives on.
     bool Release(Pair& pair) {
-        const bool sent = WriteAll(pair.Server, pair.ToServer.data(), pair.ToServer.size()) &&
-                          WriteAll(pair.Client, pair.ToClient.data(), pair.ToClient.size());
+        bool sent = WriteAll(pair.Server, pair.ToServer.data(), pair.ToServer.size());
+        // What a client gone meanwhile sent reaches the server before the connection closes,
+        // as a network delivering late has it: the server's answer is awaited (a while at
+        // most), so that the server has read it all before it finds the connection closed.
+        if (sent && pair.ClientGone && !pair.ToServer.empty()) {
+            pollfd answer{pair.Server, POLLIN, 0};
+            ::poll(&answer, 1, 3000);
+        }
+        sent = sent && WriteAll(pair.Client, pair.ToClient.data(), pair.ToClient.size());
         pair.ToServer.clear();
         pair.ToClient.clear();
         return sent && !pair.ClientGone && !pair.ServerGone;
