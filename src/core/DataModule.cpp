@@ -260,20 +260,8 @@ std::optional<std::int64_t> StoredVersion(SavedItem item, int id) {
 }
 
 std::optional<bool> StoredNow(SavedItem item, int id) {
-    const char* const* tables = StoredTables;
-    const char* const* keys = StoredKeys;
-    const auto at = static_cast<std::size_t>(item);
     try {
-        Transaction tr(&DM->Baza);
-        tr.SetReadOnly(true);
-        Query q(&DM->Baza, &tr);
-        q.SetSQL({QStringLiteral("select count(*) from %1 where %2 = :ID")
-                      .arg(QLatin1String(tables[at]), QLatin1String(keys[at]))});
-        q.ParamByName(QStringLiteral("ID")) = id;
-        q.Open();
-        const bool stored = q.FieldByName(u"COUNT").AsInteger() > 0;
-        tr.Commit();
-        return stored;
+        return StoredVersion(item, id).has_value();
     } catch (const DbError&) {
         return std::nullopt;
     }

@@ -45,11 +45,11 @@ void RethrowDeclarationSaveFailure(TDeklaracja& r, const DbError& error, int hea
     RethrowSaveFailure(error, SavedItem::Deklaracja, storedId);
 }
 
-void TellEarlierSave(EarlierSave earlier) {
+void TellEarlierSave(EarlierSave earlier, SavedItem item) {
     if (earlier == EarlierSave::Stored)
-        DM->ShowWarning(EarlierSaveStoredMessage(SavedItem::Deklaracja));
+        DM->ShowWarning(EarlierSaveStoredMessage(item));
     else if (earlier == EarlierSave::Absent)
-        DM->ShowWarning(EarlierSaveAbsentMessage(SavedItem::Deklaracja));
+        DM->ShowWarning(EarlierSaveAbsentMessage(item));
 }
 
 } // namespace record

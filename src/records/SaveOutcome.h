@@ -37,7 +37,7 @@ int IdForInsert(const TDeklaracja& r);
 [[noreturn]] void RethrowDeclarationSaveFailure(TDeklaracja& r, const DbError& error, int headerId,
                                                 int insertedId, int storedId);
 
-// Tells the clerk, once the save is done, what the earlier one turned out to be.
-void TellEarlierSave(EarlierSave earlier);
+// Tells the clerk, once the save of `item` is done, what the earlier one turned out to be.
+void TellEarlierSave(EarlierSave earlier, SavedItem item = SavedItem::Deklaracja);
 
 } // namespace record

@@ -360,26 +360,26 @@ void TRegisterForm::LoadControls() {
     LoadColumns(table_);
 }
 
-TRegisterForm::Earlier TRegisterForm::ResolveUnconfirmed() {
+EarlierSave TRegisterForm::ResolveUnconfirmed() {
     if (!insert_ || unconfirmedId_ == 0)
-        return Earlier::None;
+        return EarlierSave::None;
     if (!StoredVersion(Item(), unconfirmedId_))
-        return Earlier::Absent;
+        return EarlierSave::Absent;
     if (!table_.Locate(QStringLiteral("PodatId"), FieldValue(unconfirmedId_)))
         throw DbError(EarlierSaveUnknownMessage(Item()));
     insert_ = false;
     unconfirmedId_ = 0;
-    return Earlier::Stored;
+    return EarlierSave::Stored;
 }
 
 void TRegisterForm::SaveRecord() {
     // A connection lost since the last action is attached again now, before the register
     // row is put in edit: attaching again reads the registers afresh, which would drop it.
     DM->Baza.EnsureConnected();
-    const Earlier earlier = ResolveUnconfirmed();
+    const EarlierSave earlier = ResolveUnconfirmed();
     // The register's order: a row added, or whose name changed, moves to its place.
     const QString orderField = table_.OrderFields.value(0);
-    const bool added = insert_ || earlier == Earlier::Stored;
+    const bool added = insert_ || earlier == EarlierSave::Stored;
     const FieldValue nameBefore =
         added || orderField.isEmpty() ? FieldValue() : table_.FieldByName(orderField).Value();
     if (insert_) {
@@ -415,10 +415,7 @@ void TRegisterForm::SaveRecord() {
         table_.PlaceCurrentRow();
     else
         table_.RefreshRow();
-    if (earlier == Earlier::Stored)
-        DM->ShowWarning(EarlierSaveStoredMessage(Item()));
-    else if (earlier == Earlier::Absent)
-        DM->ShowWarning(EarlierSaveAbsentMessage(Item()));
+    record::TellEarlierSave(earlier, Item());
 }
 
 void TRegisterForm::PostBtnClick() {

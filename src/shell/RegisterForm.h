@@ -10,6 +10,7 @@
 
 #include "FieldGrid.h"
 #include "core/Messages.h"
+#include "records/SaveOutcome.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -136,8 +137,7 @@ private:
     // it was inserted under), what became of it, found out before the next save writes:
     // stored, the editor goes on with that row as its own (no longer adding one); absent,
     // the row is added under the same id, so it can never be stored twice.
-    enum class Earlier { None, Stored, Absent };
-    Earlier ResolveUnconfirmed();
+    EarlierSave ResolveUnconfirmed();
 
     Table& table_;
     Transaction& transaction_;
