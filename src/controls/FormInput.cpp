@@ -53,6 +53,12 @@ void OnExit(QWidget* control, std::function<void()> handler) {
     handlers->Add(std::move(handler));
 }
 
+void DropExitHandlers(QWidget* form) {
+    // The handlers' object has no type of its own to the object model: found by its name.
+    const QList<QObject*> handlers = form->findChildren<QObject*>(QStringLiteral("ewidarExitHandlers"));
+    qDeleteAll(handlers);
+}
+
 void CommitFocusedInput(QWidget* form) {
     if (form == nullptr)
         return;

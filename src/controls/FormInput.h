@@ -17,6 +17,11 @@ class QWidget;
 // its window) and whenever CommitFocusedInput runs while it has the focus.
 void OnExit(QWidget* control, std::function<void()> handler);
 
+// Drops the exit handlers of every control of the form. A form going away drops them first:
+// a control of it that still has the focus loses it only as the form's parts are destroyed,
+// and its handlers would then run on what is gone.
+void DropExitHandlers(QWidget* form);
+
 // The focused control of the form hands its text over: its exit handlers run, a line edit
 // signals editingFinished, a spin edit or a date edit reads its typed text. Does nothing
 // when no control of the form has the focus.

@@ -159,6 +159,10 @@ public:
             CancelBtn()->setObjectName(description_.CancelName);
     }
 
+    // The cells' exit handlers go with the cells they read: a field that still has the focus
+    // loses it only as the window's parts are destroyed.
+    ~EntryScreen() override { DropExitHandlers(this); }
+
     R& Record() { return *record_; }
     const ScreenDescription<R>& Description() const { return description_; }
 
