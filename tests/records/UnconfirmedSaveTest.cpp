@@ -8,6 +8,7 @@
 #include "RecordTesting.h"
 #include "platform/Database.h"
 #include "records/vat/Vat7_9.h"
+#include "support/AttachmentEnd.h"
 #include "support/FreezingProxy.h"
 
 using namespace currency_literals;
@@ -138,6 +139,7 @@ TEST_F(UnconfirmedSaveTest, ANewDeclarationCutOffAtAnyMomentIsStoredOnceAfterThe
         ASSERT_TRUE(New(month, 1_zl, 2007).Save());
         ShownMessages().Clear();
         TVat7_9 r = New(++month, 300_zl);
+        const std::int64_t attachment = DmAttachment();
         if (c.passIt)
             proxy.HoldAfterRequest(c.at);
         else
@@ -145,6 +147,7 @@ TEST_F(UnconfirmedSaveTest, ANewDeclarationCutOffAtAnyMomentIsStoredOnceAfterThe
         ExpectCutOff(r, c.told);
         EXPECT_EQ(r.PitId, 0) << "the window holds a declaration not known to be stored";
         proxy.EndSilence(c.lost);
+        ASSERT_TRUE(AttachmentEnded(Db(), attachment));
         EXPECT_EQ(Stored(month).size(), std::size_t(c.storedThen));
         // "Zapisz" again, and once more: one declaration, with what the window holds.
         r.SetValue(20, 400_zl);
@@ -169,10 +172,12 @@ TEST_F(UnconfirmedSaveTest, AStoredDeclarationsLateCommitIsTheClerksOwnSave) {
     });
     const std::int64_t versionBefore = r.RecordVersion;
     r.SetValue(20, 500_zl);
+    const std::int64_t attachment = DmAttachment();
     proxy.HoldRequest(requests);
     ExpectCutOff(r, NotKnown);
     EXPECT_EQ(r.RecordVersion, versionBefore);
     proxy.EndSilence(false);
+    ASSERT_TRUE(AttachmentEnded(Db(), attachment));
     EXPECT_EQ(Stored(5), std::vector<Currency>{500_zl});
     ShownMessages().Clear();
     r.SetValue(20, 600_zl);

@@ -10,6 +10,7 @@
 #include "core/Lookups.h"
 #include "records/vat/Vat7_9.h"
 #include "shell/TEwidarFrm.h"
+#include "support/AttachmentEnd.h"
 #include "support/FreezingProxy.h"
 
 #include <QComboBox>
@@ -37,6 +38,10 @@ protected:
                                     .arg(file, db.User(), db.Password())
                                     .toUtf8());
         ASSERT_TRUE(Start());
+        // The suggestion lists read ahead on a connection of their own, through the
+        // go-between too: read before a test counts the requests of a save.
+        DM->ReadSuggestionsAhead();
+        DM->Podpowiedzi.WaitForReadAhead();
         taxpayer = NewPodatId();
         Exec(QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1) values (%1, 'Adamska', 'Ewa')")
                  .arg(taxpayer));
@@ -169,6 +174,7 @@ TEST_F(SilentServerRoadTest, ANewTaxpayersSaveCutOffIsSavedOnceByTheNextZapisz) 
             armed = true;
         };
         InNewTaxpayer(c.surname, [&](QWidget* form) {
+            const std::int64_t attachment = DmAttachment();
             if (c.silence)
                 c.silence(proxy);
             EXPECT_TRUE(Save(form)) << "the editor stays open with what was typed";
@@ -178,6 +184,7 @@ TEST_F(SilentServerRoadTest, ANewTaxpayersSaveCutOffIsSavedOnceByTheNextZapisz) 
             EXPECT_TRUE(told.contains(c.told)) << told.toStdString();
             EXPECT_EQ(Control(form, "FNazwisko")->text(), QString::fromUtf8(c.surname));
             proxy.EndSilence(c.lost);
+            ASSERT_TRUE(AttachmentEnded(db, attachment));
             EXPECT_FALSE(Save(form)) << Told().toStdString();
             EXPECT_EQ(Told(), c.then);
         });

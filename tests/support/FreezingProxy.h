@@ -16,7 +16,6 @@
 #include "LoopbackListener.h"
 
 #include <atomic>
-#include <chrono>
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
@@ -80,6 +79,7 @@ public:
     void Thaw() {
         const std::lock_guard lock(mutex_);
         holding_ = false;
+        passing_request_ = false;
         arm_ = {};
         release_ = true;
     }
@@ -87,17 +87,18 @@ public:
     void DropHeld() {
         const std::lock_guard lock(mutex_);
         holding_ = false;
+        passing_request_ = false;
         arm_ = {};
         drop_ = true;
     }
-    // The silence ends, as Thaw or, for `lost`, DropHeld, and the server is given the
-    // moment it takes to end what the connections cut off left unfinished.
+    // The silence ends, as Thaw or, for `lost`, DropHeld. The server ends what the
+    // connections cut off left unfinished in its own time: a test waits for that on the
+    // server (AttachmentEnded).
     void EndSilence(bool lost) {
         if (lost)
             DropHeld();
         else
             Thaw();
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
     }
 
 private:
@@ -106,6 +107,7 @@ private:
         int Server;
         std::string ToServer, ToClient; // held
         bool ClientGone = false, ServerGone = false;
+        bool ClientSpoke = false; // the client sent last: what it sends on belongs to its request
     };
     struct Arm {
         long At = 0; // the request, counted from the first; 0: none
@@ -133,10 +135,11 @@ private:
     // Answers whether the pair lives on.
     bool Release(Pair& pair) {
         bool sent = WriteAll(pair.Server, pair.ToServer.data(), pair.ToServer.size());
-        // What a client gone meanwhile sent reaches the server before the connection closes,
-        // as a network delivering late has it: the server's answer is awaited (a while at
-        // most), so that the server has read it all before it finds the connection closed.
-        if (sent && pair.ClientGone && !pair.ToServer.empty()) {
+        // What the client sent reaches the server before the connection closes, as a network
+        // delivering late has it, whether the client has gone meanwhile or goes later: the
+        // server's answer is awaited (a while at most), so that the server has read it all
+        // before it finds the connection closed.
+        if (sent && !pair.ToServer.empty()) {
             pollfd answer{pair.Server, POLLIN, 0};
             ::poll(&answer, 1, 3000);
         }
@@ -185,6 +188,10 @@ private:
                     pairs_.push_back({client, server, {}, {}});
             }
             const std::lock_guard lock(mutex_);
+            // The silence ended meanwhile: what waited goes first (a side gone since is then
+            // let go after it).
+            if (release_ || drop_)
+                continue;
             std::vector<bool> ended(pairs_.size(), false);
             for (std::size_t i = 2; i < watched.size(); ++i) {
                 const std::size_t k = (i - 2) / 2;
@@ -201,14 +208,20 @@ private:
                         (fromClient ? pair.ClientGone : pair.ServerGone) = true;
                     continue;
                 }
-                if (fromClient && ++requests_ == arm_.At) {
-                    if (arm_.PassIt && !holding_ && !WriteAll(pair.Server, buffer, std::size_t(n)))
-                        ended[k] = true;
-                    const bool passed = arm_.PassIt;
-                    holding_ = true;
+                // A request is what the client sends before the server answers: however
+                // the system cuts it into reads, and however the client library cuts it
+                // into writes (a deferred packet sent ahead of the call it goes with).
+                const bool newRequest = fromClient && !pair.ClientSpoke;
+                pair.ClientSpoke = fromClient;
+                if (newRequest && ++requests_ == arm_.At) {
+                    passing_request_ = arm_.PassIt && !holding_;
+                    holding_ = holding_ || !arm_.PassIt;
                     arm_ = {};
-                    if (passed)
-                        continue;
+                }
+                // The request passed whole: the silence begins with the server's answer.
+                if (passing_request_ && !fromClient) {
+                    passing_request_ = false;
+                    holding_ = true;
                 }
                 if (holding_) {
                     (fromClient ? pair.ToServer : pair.ToClient).append(buffer, std::size_t(n));
@@ -235,6 +248,7 @@ private:
     bool holding_ = false;
     bool release_ = false;
     bool drop_ = false;
+    bool passing_request_ = false; // the request armed with PassIt goes on, its answer is held
     Arm arm_;
     std::vector<Pair> pairs_; // the passing thread's own
     std::thread passing_;
