@@ -371,14 +371,6 @@ std::shared_ptr<SqlStatement> Database::Prepare(const ParsedSql& parsed, Transac
     return PrepareNew(parsed, transaction);
 }
 
-void Database::PrepareKept(const QString& sql, Transaction& transaction) {
-    const ParsedSql parsed = ParseParams(sql);
-    const auto cached = statements_.find(parsed.Text);
-    for (std::size_t kept = cached == statements_.end() ? 0 : cached->second.size(); kept < KeptPerText;
-         ++kept)
-        PrepareNew(parsed, transaction);
-}
-
 // A fresh prepared form of the text, kept when the text keeps fewer than KeptPerText.
 std::shared_ptr<SqlStatement> Database::PrepareNew(const ParsedSql& parsed, Transaction& transaction) {
     IAttachment* attachment = Attachment();

@@ -59,13 +59,11 @@ public:
 
     // The prepared form of a statement with :Name parameters, reused on later calls (never
     // one kept from a connection lost since: the connection is attached again first). A text
-    // keeps up to two prepared forms: a table reading on through one cursor reads afresh
-    // through the other. While both have a cursor open, a fresh one serves the caller once.
+    // keeps up to two prepared forms: a query reading on through one cursor may run the
+    // same text afresh through the other. While both have a cursor open, a fresh one serves
+    // the caller once.
     std::shared_ptr<SqlStatement> Prepare(const QString& sql, Transaction& transaction);
     std::shared_ptr<SqlStatement> Prepare(const ParsedSql& sql, Transaction& transaction);
-    // Every prepared form a text keeps made now, ahead of need: a table reading on through
-    // one cursor then reads afresh through the other without preparing it first.
-    void PrepareKept(const QString& sql, Transaction& transaction);
     // Runs a statement without parameters or result (savepoints and the like).
     void ExecuteImmediate(Transaction& transaction, const char* sql);
 

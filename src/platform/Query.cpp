@@ -10,6 +10,40 @@
 #include <algorithm>
 #include <functional>
 
+namespace {
+// The rows a search by the start of a name looks at, from the first one at least the
+// text, for the first that begins with it.
+constexpr std::size_t LookedAt = 20;
+// How long the rows a search read answer the searches for longer texts typed after it:
+// the time a quick typist takes for a name. A later search reads afresh, and so sees the
+// changes others have saved meanwhile.
+constexpr auto SearchReadFresh = std::chrono::seconds(3);
+
+std::size_t ColumnOf(const std::vector<FieldDef>& columns, const QString& name) {
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].Name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    throw DbError(QStringLiteral("Field '%1' not found").arg(name));
+}
+
+// Whether two values of the order column belong to one group of equal values, which a
+// read from their value brings again. The database compares texts without their trailing
+// blanks, and its collation may take letters as equal that differ here: where in doubt
+// they are one group, which only asks for a few rows more.
+bool SameGroup(const FieldValue& a, const FieldValue& b) {
+    if (a.IsNull() || b.IsNull())
+        return a.IsNull() && b.IsNull();
+    if (!a.IsString() || !b.IsString())
+        return a == b;
+    const auto folded = [](QString text) {
+        while (text.endsWith(u' '))
+            text.chop(1);
+        return text.toCaseFolded();
+    };
+    return folded(a.AsString()) == folded(b.AsString());
+}
+} // namespace
+
 Query::~Query() {
     cursor_.reset();
     if (transaction_)
@@ -213,20 +247,124 @@ void Table::OpenRows() {
     if (sql_ != lines)
         SetSQL(lines);
     SetUniqueKey(KeyFields);
-    Query::Open();
+    if (ReadsBounded()) {
+        // The first packet asked for as such; the rest is read on from where it ends.
+        if (BeforeOpen)
+            BeforeOpen(*this);
+        PrepareRun();
+        RunEnd end;
+        end.AtEnd = false;
+        std::vector<Row> rows = ReadOn(PacketRecords, end);
+        readOn_ = std::move(end);
+        Activate(database_->Prepare(FirstRowsText(), *transaction_)->Columns(), std::move(rows));
+    } else {
+        Query::Open();
+    }
     if (!ownUpdate_)
         BuildUpdateObject();
+}
+
+void Table::Close() {
+    readOn_ = {};
+    searchRead_.reset();
+    Query::Close();
+}
+
+void Table::ApplyPost(DatasetState state) {
+    searchRead_.reset(); // the rows the last search read may be changed by this
+    Query::ApplyPost(state);
+}
+
+void Table::ApplyDelete() {
+    searchRead_.reset();
+    Query::ApplyDelete();
+}
+
+bool Table::ReadsBounded() const {
+    return PacketRecords > 0 && OrderFields.size() == 1 && !KeyFields.isEmpty();
+}
+
+QString Table::FirstRowsText() const {
+    return QStringLiteral("select first :COUNT %1.*, %1.%2 from %1 order by %3")
+        .arg(TableName, RecordVersion, OrderFields.front());
+}
+
+QString Table::ReadOnText() const {
+    return QStringLiteral("select first :COUNT %1.*, %1.%2 from %1 where %3 >= :FROM order by %3")
+        .arg(TableName, RecordVersion, OrderFields.front());
+}
+
+std::vector<Row> Table::ReadOn(int count, RunEnd& end) {
+    // The rows of the last group read come again from its value, in the order the index
+    // keeps equal values in: they are asked for beside the rows wanted, and left out.
+    const int asked = count + static_cast<int>(end.Tail.size());
+    const auto statement =
+        database_->Prepare(end.Last.IsNull() ? FirstRowsText() : ReadOnText(), *transaction_);
+    std::vector<FieldValue> args{FieldValue(asked)};
+    if (!end.Last.IsNull())
+        args.push_back(end.Last);
+    std::vector<Row> read = statement->Select(*transaction_, args);
+    end.AtEnd = static_cast<int>(read.size()) < asked;
+    const std::vector<FieldDef>& columns = statement->Columns();
+    const std::size_t order = ColumnOf(columns, OrderFields.front());
+    std::vector<std::size_t> keys;
+    for (const QString& k : KeyFields)
+        keys.push_back(ColumnOf(columns, k));
+    std::vector<Row> rows;
+    rows.reserve(read.size());
+    for (Row& row : read) {
+        std::vector<FieldValue> key;
+        for (const std::size_t k : keys)
+            key.push_back(row[k]);
+        if (SameGroup(row[order], end.Last)) {
+            if (std::find(end.Tail.begin(), end.Tail.end(), key) != end.Tail.end())
+                continue;
+        } else {
+            end.Last = row[order];
+            end.Tail.clear();
+        }
+        end.Tail.push_back(std::move(key));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+Table::RunEnd Table::EndOf(const std::vector<Row>& rows, bool atEnd) const {
+    RunEnd end;
+    end.AtEnd = atEnd;
+    const std::size_t order = std::size_t(OrderColumn());
+    for (auto row = rows.rbegin(); row != rows.rend() && SameGroup((*row)[order], rows.back()[order]);
+         ++row) {
+        end.Last = (*row)[order];
+        end.Tail.push_back(KeyOf(*row));
+    }
+    return end;
+}
+
+int Table::FetchRows(int count, std::vector<Row>& into) {
+    if (Query::HasMoreRows() || readOn_.AtEnd)
+        return Query::FetchRows(count, into);
+    PrepareRun(); // a lost connection closes this table, and its reading on ends
+    // A row held already (one changed or added here that lies ahead) is left out; reading
+    // goes on until rows come or none remain.
+    int fetched = 0;
+    while (fetched == 0 && Active() && !readOn_.AtEnd)
+        for (Row& row : ReadOn(count, readOn_))
+            if (PositionOfKey(KeyOf(row)) < 0) {
+                into.push_back(std::move(row));
+                ++fetched;
+            }
+    return fetched;
 }
 
 void Table::PrepareSearch() {
     if (!Active() || OrderColumn() < 0 || KeyFields.isEmpty())
         return;
     KnownNameOrder();
-    // Prepared now, so that no keystroke of a search waits for them: the search, both forms
-    // of the rows read on from a row found (a search reads afresh while the one before still
-    // reads on), and the rows before one found among the last.
+    // Prepared now, so that no keystroke of a search waits for them: the search, the rows
+    // read from a row found, and the rows before one found among the last.
     database_->Prepare(SearchText(), *transaction_);
-    database_->PrepareKept(ReadFromText(), *transaction_);
+    database_->Prepare(ReadOnText(), *transaction_);
     const int screen = Screen();
     database_->Prepare(RangeText(MostBefore(screen)), *transaction_);
     database_->Prepare(BackText(screen, true), *transaction_);
@@ -248,6 +386,7 @@ Table::NameOrder Table::KnownNameOrder() {
 bool Table::RefreshRow() {
     const DbActivity doing(QStringLiteral("odświeżenie wiersza wykazu"));
     CheckActive();
+    searchRead_.reset();
     if (CurrentIndex() < 0)
         return false;
     QStringList keys;
@@ -388,30 +527,61 @@ bool Table::LocateCaseFolded(const QString& text, LocateOptions options) {
     // are looked at, for characters the collation and the comparison here see apart), and
     // the rows read on from it are the ones a grid shows from there: one statement reads
     // both.
-    auto cursor = database_->Prepare(ReadFromText(), *transaction_)
-                      ->OpenCursor(*transaction_, {FieldValue(text.toLower())});
+    const QString from = text.toLower();
+    if (const std::optional<bool> answer = LocateInSearchRead(text, from, options))
+        return *answer;
+    const std::size_t packet = std::size_t(ReadOnRows());
+    RunEnd end;
+    end.Last = FieldValue(from);
+    end.AtEnd = false;
+    std::vector<Row> rows = ReadOn(static_cast<int>(LookedAt + packet - 1), end);
     const std::size_t order = std::size_t(OrderColumn());
-    std::vector<Row> rows;
-    for (int looked = 0; looked < 20; ++looked) {
-        if (cursor->Fetch(rows, 1) == 0)
-            return false;
-        if (Matches(rows.back()[order], text, options))
-            break;
-        rows.clear();
-    }
-    if (rows.empty())
+    SearchRead read{from, {}, end.AtEnd, std::chrono::steady_clock::now()};
+    for (const Row& row : rows)
+        read.Rows.emplace_back(KeyOf(row), row[order]);
+    searchRead_ = std::move(read);
+    std::size_t found = 0;
+    while (found < rows.size() && found < LookedAt && !Matches(rows[found][order], text, options))
+        ++found;
+    if (found == rows.size() || found == LookedAt)
         return false;
-    std::vector<FieldValue> key;
-    for (const QString& k : KeyFields)
-        key.push_back(rows.front()[std::size_t(FieldIndex(k))]);
-    if (const int at = PositionOfKey(key); at >= 0) {
+    if (const int at = PositionOfKey(KeyOf(rows[found])); at >= 0) {
         SetCurrentIndex(at);
         return true;
     }
-    // The packet ReadAround reads from a name, the row found its first.
-    cursor->Fetch(rows, ReadOnRows() - 1);
-    HoldRowsFrom(std::move(rows), 0, std::move(cursor), 0);
+    // The packet ReadAround reads from a name, the row found its first: the rows after it
+    // are read on when they are needed.
+    const std::size_t kept = std::min(rows.size(), found + packet);
+    rows.erase(rows.begin() + std::ptrdiff_t(kept), rows.end());
+    rows.erase(rows.begin(), rows.begin() + std::ptrdiff_t(found));
+    RunEnd held = EndOf(rows, end.AtEnd && rows.size() < packet);
+    HoldRowsFrom(std::move(rows), 0, std::move(held), 0);
     return true;
+}
+
+std::optional<bool> Table::LocateInSearchRead(const QString& text, const QString& from,
+                                              LocateOptions options) {
+    // The first row at least a longer text lies no earlier than the first row at least its
+    // beginning, and no row before it begins with the longer text. So the first row of
+    // those the last search read that begins with this text, among the first LookedAt of
+    // them, is the row a search of its own finds; and where they reach the last row of
+    // all, none beginning with it means none is found.
+    if (!searchRead_ || !from.startsWith(searchRead_->From) ||
+        std::chrono::steady_clock::now() - searchRead_->When > SearchReadFresh)
+        return std::nullopt;
+    const auto& rows = searchRead_->Rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!Matches(rows[i].second, text, options))
+            continue;
+        const int at = i < LookedAt ? PositionOfKey(rows[i].first) : -1;
+        if (at < 0)
+            return std::nullopt; // beyond what a search looks at, or not held: read afresh
+        SetCurrentIndex(at);
+        return true;
+    }
+    if (searchRead_->AtEnd)
+        return false;
+    return std::nullopt;
 }
 
 std::optional<Row> Table::FirstByCodes(const QString& text, LocateOptions options) {
@@ -499,6 +669,7 @@ bool Table::PlaceCurrentRow() {
         return RefreshRow();
     const std::vector<FieldValue> key = UniqueKeyOf(CurrentIndex());
     const FieldValue name = ValueAt(CurrentIndex(), order);
+    searchRead_.reset();
     PrepareRun();
     // About a grid's worth before it, so that it is shown among its neighbours.
     return ReadAround(key, name, ReadOnRows());
@@ -517,8 +688,9 @@ bool Table::ReadAround(const std::vector<FieldValue>& key, const FieldValue& fro
     }
     // The rows are read afresh from the first one at least `from`; the rows before it are
     // read when they are needed.
-    auto statement = database_->Prepare(ReadFromText(), *transaction_);
-    auto cursor = statement->OpenCursor(*transaction_, {from});
+    RunEnd end;
+    end.Last = from;
+    end.AtEnd = false;
     std::vector<Row> rows;
     std::vector<int> keyColumns;
     for (const QString& k : KeyFields)
@@ -534,29 +706,32 @@ bool Table::ReadAround(const std::vector<FieldValue>& key, const FieldValue& fro
     std::size_t at = 0;
     for (;;) {
         const std::size_t read = rows.size();
-        cursor->Fetch(rows, packet);
+        std::vector<Row> more = ReadOn(packet, end);
+        rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
         const auto it = std::find_if(rows.begin() + std::ptrdiff_t(read), rows.end(), isKey);
         if (it != rows.end()) {
             at = std::size_t(it - rows.begin());
             break;
         }
-        if (cursor->AtEnd())
+        if (end.AtEnd)
             return false; // gone since it was found
     }
-    HoldRowsFrom(std::move(rows), at, std::move(cursor), before);
+    HoldRowsFrom(std::move(rows), at, std::move(end), before);
     return true;
 }
 
-void Table::HoldRowsFrom(std::vector<Row> rows, std::size_t at, std::unique_ptr<SqlCursor> cursor,
-                         int before) {
+void Table::HoldRowsFrom(std::vector<Row> rows, std::size_t at, RunEnd end, int before) {
     const int packet = ReadOnRows();
-    if (rows.size() - at < std::size_t(packet) && !cursor->AtEnd())
-        cursor->Fetch(rows, packet); // and as many after the row found
+    if (rows.size() - at < std::size_t(packet) && !end.AtEnd) { // and as many after the row found
+        std::vector<Row> more = ReadOn(packet, end);
+        rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
     // A row among the last of all comes with a screen of the rows before it: the grid shows
     // the register's end filled, not the row alone.
-    if (cursor->AtEnd() && rows.size() - at < std::size_t(Screen()))
+    if (end.AtEnd && rows.size() - at < std::size_t(Screen()))
         before = std::max(before, Screen());
-    cursor_ = cursor->AtEnd() ? nullptr : std::move(cursor);
+    cursor_.reset();
+    readOn_ = std::move(end);
     rowsBefore_ = true;
     startsAt_ = rows.front()[std::size_t(OrderColumn())];
     if (before > 0 && !startsAt_.IsNull()) {
@@ -586,6 +761,7 @@ bool Table::ReadLastRows() {
     if (int(last.size()) < count || last.back().front().IsNull())
         return false; // hardly more rows than a packet: they are all read
     cursor_.reset();
+    readOn_ = {};
     startsAt_ = last.back().front();
     std::vector<Row> rows =
         database_->Prepare(ReadFromText(), *transaction_)->Select(*transaction_, {startsAt_});

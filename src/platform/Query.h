@@ -6,6 +6,7 @@
 
 #include "Dataset.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -84,6 +85,11 @@ protected:
 // from that row, and the rows before it are read when they are needed (scrolling up).
 // How the search asks the index depends on the collation the database gives that
 // column, read from the database's own description when the table opens.
+// Ordered by one column, the table reads every run of rows by a statement that asks for
+// so many rows and no more, and reads on by another such statement from where the rows
+// read end: a server asked for a cursor without a bound reads rows ahead after every
+// batch it sends, which the next call on the connection (the cursor's close among them)
+// waits for.
 class Table : public Query {
 public:
     Table();
@@ -101,6 +107,7 @@ public:
     static inline const QString RecordVersion = QStringLiteral("RDB$RECORD_VERSION");
 
     void Open() override;
+    void Close() override;
     // Open without readying the search by the first order column: its collation read and
     // the search's statements prepared, which PrepareSearch does later (a search does it
     // itself when nothing has). The program's start reads the taxpayers' first rows so, and
@@ -127,6 +134,10 @@ public:
     NameOrder NameOrdering();
 
 protected:
+    bool HasMoreRows() const override { return Query::HasMoreRows() || !readOn_.AtEnd; }
+    int FetchRows(int count, std::vector<Row>& into) override;
+    void ApplyPost(DatasetState state) override;
+    void ApplyDelete() override;
     bool HasRowsBefore() const override { return rowsBefore_; }
     int FetchRowsBefore(int count) override;
     void ReadFromTop() override;
@@ -135,10 +146,40 @@ protected:
                                       LocateOptions options) override;
 
 private:
+    // Where a run of rows read in the table's order ends, for reading on from there: the
+    // order column's value of the last row read (null: only rows without a value were read,
+    // from the first row of all), the keys of the rows read with that value, which a read
+    // from the value brings again, and whether the last row of all was read.
+    struct RunEnd {
+        FieldValue Last;
+        std::vector<std::vector<FieldValue>> Tail;
+        bool AtEnd = true;
+    };
+    // The rows of the last search read from the database: from the first row whose order
+    // column is at least `From`, each row's key and order value, in the table's order.
+    struct SearchRead {
+        QString From;
+        std::vector<std::pair<std::vector<FieldValue>, FieldValue>> Rows;
+        bool AtEnd = false;
+        std::chrono::steady_clock::time_point When;
+    };
     void BuildUpdateObject();
     QString SelectRows() const;
+    // Whether runs are read by bounded statements: ordered by one column, with a key.
+    bool ReadsBounded() const;
+    // The first `COUNT` rows of all, and the first `COUNT` rows from a value of the order column.
+    QString FirstRowsText() const;
+    QString ReadOnText() const;
+    // About `count` rows read on after `end`, which moves on past them.
+    std::vector<Row> ReadOn(int count, RunEnd& end);
+    // Where `rows`, read in the table's order with nothing after them unread up to `atEnd`,
+    // end.
+    RunEnd EndOf(const std::vector<Row>& rows, bool atEnd) const;
+    // A search answered from the rows the last search read, where they tell the answer and
+    // the row found is held: nothing then goes to the database.
+    std::optional<bool> LocateInSearchRead(const QString& text, const QString& from, LocateOptions options);
     // The search by the start of the order column (its first rows at least a text), and
-    // the rows read on from a value of it.
+    // every row from a value of it.
     QString SearchText() const;
     QString ReadFromText() const;
     // The first order column, when the table is ordered by one column of its own.
@@ -150,9 +191,9 @@ private:
     // the row with this key and a little further, with about `before` rows before them;
     // that row becomes the current one.
     bool ReadAround(const std::vector<FieldValue>& key, const FieldValue& from, int before);
-    // The rows read on `cursor`, the one at `at` the current one, held with a little more
+    // The rows read up to `end`, the one at `at` the current one, held with a little more
     // read on and with about `before` rows before them.
-    void HoldRowsFrom(std::vector<Row> rows, std::size_t at, std::unique_ptr<SqlCursor> cursor, int before);
+    void HoldRowsFrom(std::vector<Row> rows, std::size_t at, RunEnd end, int before);
     // About `count` rows before the first one whose order column is `first` (whole groups
     // of equal values); where they begin is kept in startsAt_, and rowsBefore_ is cleared
     // when they are the first rows of all.
@@ -184,5 +225,7 @@ private:
     bool nameOrderKnown_ = false;  // nameOrder_ read since the table was opened
     bool nameCodesWin1250_ = true; // the column's characters compare by their code-page byte
     bool reopening_ = false;       // read again from the top: the collation is known
+    RunEnd readOn_;                // where the rows held end, read by bounded statements
+    std::optional<SearchRead> searchRead_;
     std::unique_ptr<TIBUpdateSQLW> ownUpdate_;
 };

@@ -241,6 +241,67 @@ TEST_P(RegisterWindowTest, ARowFoundAmongTheLastComesWithAScreenOfTheRowsBeforeI
     EXPECT_EQ(Held(), everyRow);
 }
 
+// Typed letter by letter, as into the search edit, each search finds what a scan of every
+// row finds: also where the rows an earlier search read answer it.
+TEST_P(RegisterWindowTest, ANameTypedLetterByLetterFindsWhatAScanFinds) {
+    reg.Open();
+    for (const char* word : {"nowakowska", "żółkiewska-łęcka", "kowalski", "śliwińska", "adamiak",
+                             "nowak-lis", "zzz", "lis", "abackiego"}) {
+        const QString name = QString::fromUtf8(word);
+        for (qsizetype typed = 1; typed <= name.size(); ++typed) {
+            const QString text = name.left(typed);
+            std::optional<int> expected;
+            for (const auto& [id, stored] : everyRow)
+                if (stored.startsWith(text, Qt::CaseInsensitive)) {
+                    expected = id;
+                    break;
+                }
+            const int before = Id();
+            EXPECT_EQ(reg.Locate(QStringLiteral("NAZWISKO"), text, {true, true}), expected.has_value())
+                << text.toStdString();
+            EXPECT_EQ(Id(), expected.value_or(before)) << text.toStdString();
+        }
+    }
+}
+
+// A row the register itself saves is found by the next search, which the rows the search
+// before it read would have answered otherwise.
+TEST_P(RegisterWindowTest, ARowSavedHereIsFoundByTheNextSearch) {
+    reg.Open();
+    ASSERT_TRUE(reg.Locate(QStringLiteral("NAZWISKO"), QStringLiteral("kowa"), {true, true}));
+    reg.Insert();
+    reg.FieldByName(u"PODATID").SetAsInteger(5001);
+    reg.FieldByName(u"IMIE1").SetAsString(QStringLiteral("Anna"));
+    reg.FieldByName(u"NAZWISKO").SetAsString(QStringLiteral("Kowa"));
+    reg.Post(); // written in the table's transaction, which the search shares
+    const auto rows = EveryRow();
+    const auto first = std::find_if(rows.begin(), rows.end(), [](const auto& row) {
+        return row.second.startsWith(QStringLiteral("kowa"), Qt::CaseInsensitive);
+    });
+    ASSERT_NE(first, rows.end());
+    reg.SetCurrentIndex(0);
+    ASSERT_TRUE(reg.Locate(QStringLiteral("NAZWISKO"), QStringLiteral("kowa"), {true, true}));
+    EXPECT_EQ(Id(), first->first);
+}
+
+// Read on a packet at a time from the top, and both ways from a row found (as a grid reads
+// when scrolled), the register is whole and in its order: groups of equal names longer
+// than a packet are read on whole, no row twice.
+TEST_P(RegisterWindowTest, ReadOnAPacketAtATimeTheRegisterIsWholeAndInItsOrder) {
+    reg.Open();
+    while (reg.CanFetchMore())
+        reg.FetchMore();
+    EXPECT_EQ(Held(), everyRow);
+    reg.Close();
+    reg.Open();
+    ASSERT_TRUE(reg.Locate(QStringLiteral("NAZWISKO"), QStringLiteral("nowak"), {true, true}));
+    while (reg.CanFetchMore())
+        reg.FetchMore();
+    while (reg.CanFetchBefore())
+        reg.FetchBefore();
+    EXPECT_EQ(Held(), everyRow);
+}
+
 // A row changed after a search moved the table on is not held twice when the rows before
 // it are read.
 TEST_P(RegisterWindowTest, AChangedRowIsHeldOnce) {
