@@ -4,11 +4,13 @@
 //
 // A taxpayer of its own gets declarations for January to June 2006 with every position
 // filled, so that loading June carries over from May and sums the contributions of five
-// earlier months, as an entry screen does in the middle of the year.
+// earlier months, as an entry screen does in the middle of the year. Run through a server
+// as well when one is named for the run (ServerBench.h).
 
 #include "BenchClient.h"
 #include "IterationTimes.h"
 #include "RawStatement.h"
+#include "ServerBench.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
 #include "core/ValueStore.h"
@@ -18,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <map>
 #include <optional>
 
 namespace {
@@ -124,9 +127,14 @@ Pit5Sample MakeSample() {
     return s;
 }
 
+// Made once in each database the benchmark runs on: the embedded engine's copy and the
+// server's.
 const Pit5Sample& Sample() {
-    static const Pit5Sample sample = MakeSample();
-    return sample;
+    static std::map<const TDM*, Pit5Sample> samples;
+    auto made = samples.find(DM);
+    if (made == samples.end())
+        made = samples.emplace(DM, MakeSample()).first;
+    return made->second;
 }
 
 // Loads June, recomputes and saves it as a new declaration, so that every value is written.
@@ -335,6 +343,11 @@ void Pit5LoadRecalcSave(benchmark::State& state) {
     });
 }
 
-} // namespace
+void Milliseconds(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseManualTime();
+}
 
-BENCHMARK(Pit5LoadRecalcSave)->Unit(benchmark::kMillisecond)->UseManualTime();
+// On the embedded engine, and through a server when one is named for the run.
+[[maybe_unused]] const int registered = AlsoOnServer("Pit5LoadRecalcSave", Pit5LoadRecalcSave, Milliseconds);
+
+} // namespace
