@@ -386,6 +386,10 @@ constexpr std::array<FormularzRow, 38> Formularze = {{
 
 } // namespace
 
+QString EditionMark(const QString& version) {
+    return QLatin1Char('(') + version + QLatin1Char(')');
+}
+
 QString FormularzSymbol(TFormularz form) {
     return QString::fromUtf8(Formularze[static_cast<std::size_t>(form)].Symbol);
 }
@@ -427,7 +431,7 @@ void TQRPitFooter::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) 
     canvas.Font.Bold = false;
     canvas.Font.Size = canvas.Font.Size / 2 + 1;
     const int vy = sy + bh - canvas.TextHeight(QStringLiteral("A"));
-    canvas.TextOut(vx, vy, QLatin1Char('(') + Version + QLatin1Char(')'));
+    canvas.TextOut(vx, vy, EditionMark(Version));
     canvas.TextOut(px + pw, vy, QLatin1Char('/') + QString::number(FormularzPages(formularz_)));
 }
 

@@ -339,6 +339,11 @@ enum class TFormularz : std::uint8_t {
 QString FormularzSymbol(TFormularz form);
 int FormularzPages(TFormularz form);
 
+// The mark of edition `version` a page prints beside its form's symbol: "(9)" for edition 9.
+// Every mark is made here from the edition's number its sheet gives, never typed, so that a
+// new edition prints its own.
+QString EditionMark(const QString& version);
+
 // The foot of a page: the form's symbol with its edition, and the page out of the form's
 // pages ("VAT-7 (9)" and "1 /2").
 class TQRPitFooter : public TQRCustomPit {

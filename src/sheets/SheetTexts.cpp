@@ -9,6 +9,9 @@ const TSheetText& TextTable::Find(const char* key) const {
                                  [wanted](const TSheetText& t) { return wanted == t.Key; });
     if (it == records_.end())
         throw std::out_of_range("form sheet has no text " + std::string(wanted));
+    if (it->Text == nullptr)
+        throw std::logic_error("form sheet's text " + std::string(wanted) +
+                               " is made from the sheet's edition, not kept in its texts");
     return *it;
 }
 

@@ -23,6 +23,12 @@ struct TSheetText {
 
 template <std::size_t N> using TTextTable = std::array<TSheetText, N>;
 
+// Where a sheet's texts hold the mark of its edition that its pages print beside the symbol
+// ("(3)"). The table keeps its place and no words: the mark is made from the edition's number
+// the sheet gives (its Version) where it is printed, so that an edition taking its
+// neighbour's texts prints its own number. Asking the table for its words is a fault.
+inline constexpr TSheetText EditionMarkText{"edition", nullptr};
+
 // True when no key stands twice in the table.
 constexpr bool TextKeysUnique(std::span<const TSheetText> table) {
     for (std::size_t i = 0; i < table.size(); ++i)
@@ -69,7 +75,8 @@ public:
 
     constexpr std::span<const TSheetText> Records() const { return records_; }
 
-    // The text as the form prints it.
+    // The text as the form prints it; the edition's mark (EditionMarkText) has no text here
+    // and throws std::logic_error.
     const char* Printed(const char* key) const;
     // The text as the entry screen shows it: the screen's words where the table gives them,
     // else the form's.

@@ -86,12 +86,11 @@ using NipD_3Family =
 
 template <class Visit> void NipRows(Visit&& visit) {
     const EditionMatch never = {EditionMatch::By::Never, {}, 0, 0};
-    const EditionMatch nip4 = EditionText(QStringLiteral("4")), nip3 = EditionText(QStringLiteral("3"));
     // NIP-1, NIP-2 and NIP-3: new ones in edition 4 whatever the year; a stored one reopens
     // by its edition read as a number ("04" is edition 4), and is previewed and printed by its
     // edition text.
-    const EditionRules edition4{Years(Since, Ever), Edition(4), nip4, nip4},
-        edition3{never, Edition(3), nip3, nip3};
+    const RowRules edition4{Years(Since, Ever), ThisEdition, ThisEditionText, ThisEditionText},
+        edition3{never, ThisEdition, ThisEditionText, ThisEditionText};
     visit(SheetRow<Nip1_4Family, TNip1_4, CurrentNip1_4, Nip1_4Sheet>(edition4));
     visit(SheetRow<Nip1_3Family, TNip1, CurrentNip1, Nip1Sheet>(edition3));
     visit(SheetRow<Nip2_4Family, TNip2_4, CurrentNip2_4, Nip2_4Sheet>(edition4));

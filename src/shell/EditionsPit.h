@@ -40,11 +40,11 @@ template <class Visit> void PitRows(Visit&& visit) {
     // PIT-5 is reopened by its year, not by its stored edition; the overprint prints every
     // edition below 14 with the routines of edition 13.
     visit(SheetRow<Pit5Family, TPit5_15, CurrentPit5_15, Pit5_15Sheet>(
-        {Years(2006, Ever), Years(2006, Ever), Edition(15), Edition(15)}));
+        {Years(2006, Ever), Years(2006, Ever), ThisEdition, ThisEdition}));
     visit(SheetRow<Pit5Family, TPit5_14, CurrentPit5_14, Pit5_14Sheet>(
-        {Years(2005, 2005), Years(2005, 2005), Edition(14), Edition(14)}));
+        {Years(2005, 2005), Years(2005, 2005), ThisEdition, ThisEdition}));
     visit(SheetRow<Pit5Family, TPit5, CurrentPit5, Pit5_13Sheet>(
-        {Years(Since, 2004), Years(Since, 2004), Edition(13), EditionNumbers(Since, 13)}));
+        {Years(Since, 2004), Years(Since, 2004), ThisEdition, UpToThisEdition}));
     visit(SheetRow<Pit5LFamily, TPit5L_3, CurrentPit5L_3, Pit5L_3Sheet>(NewFor{2006, Ever}));
     visit(SheetRow<Pit5LFamily, TPit5L_2, CurrentPit5L_2, Pit5L_2Sheet>(NewFor{2005, 2005}));
     visit(SheetRow<Pit5LFamily, TPit5L, CurrentPit5L, Pit5L_1Sheet, TPit5LFrm>(NewFor{Since, 2004}));

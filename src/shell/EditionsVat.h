@@ -81,7 +81,7 @@ template <class Visit> void VatRows(Visit&& visit) {
     // overprint prints every edition below 9 with edition 8's routines.
     visit(SheetRow<Vat7Family, TVat7_9, CurrentVat7_9, Vat7_9Sheet>(NewFor{2006, Ever}));
     visit(SheetRow<Vat7Family, TVat7, CurrentVat7, Vat7_8Sheet>(
-        {Years(Since, 2005), AnyEdition(), Edition(8), EditionNumbers(Since, 8)}));
+        {Years(Since, 2005), AnyEdition(), ThisEdition, UpToThisEdition}));
     // VAT-UE and its two kinds of sheet, one edition each.
     visit(OnlyEdition<VatUEFamily, TVatUE, CurrentVatUE, VatUE_1Sheet>());
     visit(OnlyEdition<VatUESheetFamily<Kind::VatUEA, &TVatUEAFrm::ExecuteA>, TVatUEA, CurrentVatUEA,

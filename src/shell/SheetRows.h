@@ -18,6 +18,9 @@
 #include "screens/pit/Pit5LScreen.h"
 #include "screens/pit/Pit5Screen.h"
 
+#include <optional>
+#include <utility>
+
 namespace declaration_forms {
 
 // What a family gives each of its rows besides its screen, printout and preview: its kind,
@@ -54,14 +57,66 @@ struct Pit5LFamily : FamilyOf<::Kind::Pit5L, KeyOrder::ClientPeriod, Person> {
     template <auto Current, const Pit5LSheet& S> static constexpr PageMaker Pages = Pit5LPreview<Current, S>;
 };
 
+constexpr int EditionNumber(const char* wersja) {
+    int n = 0;
+    for (; *wersja >= '0' && *wersja <= '9'; ++wersja)
+        n = 10 * n + (*wersja - '0');
+    return n;
+}
+
+// A rule that names the row's own edition, made when the row is made from the edition its
+// sheet gives (Version), so that a row types no edition's number: stored declarations of its
+// edition read as a number, of its edition's text exactly, or of every edition numbered up
+// to its own.
+enum class OwnEdition : std::uint8_t { Number, Text, UpTo };
+inline constexpr OwnEdition ThisEdition = OwnEdition::Number, ThisEditionText = OwnEdition::Text,
+                            UpToThisEdition = OwnEdition::UpTo;
+
+// A command's rule of a row: one given whole, or one of the row's own edition.
+struct RowMatch {
+    RowMatch(EditionMatch given) : given_(std::move(given)) {}
+    RowMatch(OwnEdition own) : own_(own) {}
+
+    EditionMatch For(const char* version) const {
+        if (!own_)
+            return given_;
+        switch (*own_) {
+        case OwnEdition::Number:
+            return Edition(EditionNumber(version));
+        case OwnEdition::Text:
+            return EditionText(QString::fromLatin1(version));
+        case OwnEdition::UpTo:
+            return EditionNumbers(Since, EditionNumber(version));
+        }
+        return given_;
+    }
+
+private:
+    EditionMatch given_;
+    std::optional<OwnEdition> own_;
+};
+
+// A row's rules for the four commands, where each may name the row's own edition.
+struct RowRules {
+    RowMatch New, Edit, Preview, Print;
+
+    RowRules(RowMatch n, RowMatch e, RowMatch v, RowMatch p)
+        : New(std::move(n)), Edit(std::move(e)), Preview(std::move(v)), Print(std::move(p)) {}
+    RowRules(const EditionRules& r) : New(r.New), Edit(r.Edit), Preview(r.Preview), Print(r.Print) {}
+
+    EditionRules For(const char* version) const {
+        return {New.For(version), Edit.For(version), Preview.For(version), Print.For(version)};
+    }
+};
+
 template <class Family, class R, R*& Current, const auto& S,
           class Screen = typename Family::template Screen<R, S>>
-EditionRow<Screen, R, Family::Keys> SheetRow(const EditionRules& rules) {
+EditionRow<Screen, R, Family::Keys> SheetRow(const RowRules& rules) {
     return {.Kind = Family::Kind,
             .Edition = R::Wersja,
             .Main = Family::Main,
             .OfPerson = Family::OfPerson,
-            .Rules = rules,
+            .Rules = rules.For(S.Version),
             .Current = &Current,
             .Sheet = S.Form,
             .Overprint = Family::template Out<R, Current, S>,
@@ -70,18 +125,10 @@ EditionRow<Screen, R, Family::Keys> SheetRow(const EditionRules& rules) {
 }
 
 // The years first to last an edition takes new declarations for. Its row is numbered by its
-// record's edition (R::Wersja, read from its sheet where the record names one), so an
-// edition's number is written once.
+// sheet's edition (the record's Wersja is the same), so an edition's number is written once.
 struct NewFor {
     int First = 0, Last = 0;
 };
-
-constexpr int EditionNumber(const char* wersja) {
-    int n = 0;
-    for (; *wersja >= '0' && *wersja <= '9'; ++wersja)
-        n = 10 * n + (*wersja - '0');
-    return n;
-}
 
 // The row of an edition numbered by its record's edition: new declarations of the years
 // `years`, stored ones of its edition.
@@ -89,7 +136,7 @@ template <class Family, class R, R*& Current, const auto& S,
           class Screen = typename Family::template Screen<R, S>>
 EditionRow<Screen, R, Family::Keys> SheetRow(NewFor years) {
     return SheetRow<Family, R, Current, S, Screen>(
-        Numbered(EditionNumber(R::Wersja), years.First, years.Last));
+        Numbered(EditionNumber(S.Version), years.First, years.Last));
 }
 
 // The row of a form's only edition, made from its sheet: the list names it by its kind alone.

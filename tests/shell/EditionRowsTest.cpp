@@ -1,7 +1,8 @@
 // The table of editions and the lists kept beside it agree: every row reads a current record
 // of the list, and every record of the list serves a row; the record tests' lists of editions
 // (which cannot see the table, and draw their records from the list by engine) name the
-// records of the rows of their kinds, no more and no fewer.
+// records of the rows of their kinds, no more and no fewer; and a numbered row takes its own
+// edition.
 
 #include "shell/EditionRows.h"
 
@@ -50,6 +51,18 @@ TEST(EditionRowsTest, EveryCurrentMeetsEachRecordOnceWhileTheRecordsLive) {
     EXPECT_EQ(met.size(), ListedRecords().size());
     for (const auto& [record, times] : met)
         EXPECT_EQ(times, 1);
+}
+
+// A numbered row previews and prints the stored declarations of its own edition, whichever
+// way its rules take them (by number, by text, up to its own).
+TEST(EditionRowsTest, ANumberedRowPreviewsAndPrintsItsOwnEdition) {
+    EveryRow([](const auto& row) {
+        if (*row.Edition == '\0')
+            return;
+        const QString own = QString::fromLatin1(row.Edition);
+        EXPECT_TRUE(row.Rules.Preview.Accepts(own, 0)) << row.Title().toStdString();
+        EXPECT_TRUE(row.Rules.Print.Accepts(own, 0)) << row.Title().toStdString();
+    });
 }
 
 template <class... R> std::set<std::type_index> TypesOf(::testing::Types<R...>) {

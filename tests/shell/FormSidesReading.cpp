@@ -229,7 +229,7 @@ std::vector<Said> SheetSays(std::span<const TSheetCaption> captions, bool closin
     return said;
 }
 
-std::vector<SheetWord> SheetWords(const FormSheet& sheet) {
+std::vector<SheetWord> SheetWords(const FormSheet& sheet, const char* version) {
     std::vector<SheetWord> words;
     for (const TSheetHeading& h : sheet.Headings.Records())
         words.push_back({QStringLiteral("heading ") + QString::fromUtf8(h.Part), QString::fromUtf8(h.Text),
@@ -239,7 +239,8 @@ std::vector<SheetWord> SheetWords(const FormSheet& sheet) {
         // which its pictures hold; the form's words are the rest.
         if (const std::string_view key(t.Key); key.starts_with("tab.") || key.starts_with("screen."))
             continue;
-        words.push_back({QStringLiteral("text ") + QString::fromUtf8(t.Key), QString::fromUtf8(t.Text),
+        const QString printed = t.Text ? QString::fromUtf8(t.Text) : EditionMark(QLatin1String(version));
+        words.push_back({QStringLiteral("text ") + QString::fromUtf8(t.Key), printed,
                          t.Screen ? QString::fromUtf8(t.Screen) : QString()});
     }
     return words;

@@ -52,8 +52,9 @@ int NumberedPosition(const PageComponent& c);
 } // namespace reading
 
 // What a sheet's caption table says; closing: the table of the form's closing part.
-// The sheet's part headings and fixed texts, in its order.
-std::vector<SheetWord> SheetWords(const FormSheet& sheet);
+// The sheet's part headings and fixed texts, in its order; the edition's mark where the texts
+// keep its place, made from the edition `version` as the pages make it.
+std::vector<SheetWord> SheetWords(const FormSheet& sheet, const char* version);
 
 std::vector<Said> SheetSays(std::span<const TSheetCaption> captions, bool closing = false);
 

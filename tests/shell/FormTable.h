@@ -53,7 +53,7 @@ FormCase Case(const EditionRow<Screen, R, Keys>& f, WspTable onGrid) {
                 s.Sheet = SheetSays(sheet.Captions.Records());
                 std::ranges::copy(SheetSays(sheet.Closing, true), std::back_inserter(s.Sheet));
                 s.SheetOnScreen = SheetSays(sheet.OnScreen.Records());
-                s.Words = SheetWords(sheet);
+                s.Words = SheetWords(sheet, R::Wersja);
                 s.Screen = ScreenSays(Screen::Description());
                 s.ScreenParts = ScreenParts(Screen::Description());
                 s.Report = ReportSays<R>(pages, sheet.Closing, &s.Pages);

@@ -59,5 +59,5 @@ PageDescription Page2(const LabelledForm& f) {
 } // namespace
 
 PageDescription Nip2A_4Page(const NipSheet& d, int pageNo) {
-    return PageNo(pageNo, LabelledForm{Bound(d), 2, 282, {5, 5, 10, 10}, 190}, Page1, Page2);
+    return PageNo(pageNo, LabelledForm{Bound(d), d.Version, 2, 282, {5, 5, 10, 10}, 190}, Page1, Page2);
 }

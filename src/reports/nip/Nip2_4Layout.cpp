@@ -197,5 +197,6 @@ PageDescription Page4(const LabelledForm& f) {
 } // namespace
 
 PageDescription Nip2_4Page(const NipSheet& d, int pageNo) {
-    return PageNo(pageNo, LabelledForm{Bound(d), 4, 282, {5, 10, 10, 10}}, Page1, Page2, Page3, Page4);
+    return PageNo(pageNo, LabelledForm{Bound(d), d.Version, 4, 282, {5, 10, 10, 10}}, Page1, Page2, Page3,
+                  Page4);
 }

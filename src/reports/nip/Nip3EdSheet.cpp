@@ -81,7 +81,7 @@ void Foot(BoundSheet& w, const Form& form, int pageNo) {
     double x = w.BandW - 16 - 7 - symW;
     w.Label(x, y, symW, 5.5, sym, 11, true);
     x += symW;
-    w.Label(x, y + 1.5, 7, 3.5, w.Words.Fixed("edition"), 7);
+    w.Label(x, y + 1.5, 7, 3.5, EditionMark(QLatin1String(form.Version)), 7);
     x += 7;
     w.Label(x + 2, y, 5, 5.5, QString::number(pageNo), 11, true);
     w.Label(x + 7, y + 1.5, 7, 3.5, QStringLiteral("/%1").arg(form.Pages), 7);

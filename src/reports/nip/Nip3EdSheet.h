@@ -53,7 +53,7 @@ struct Form {
     Form(const NipSheet& d, std::span<const PagePlan> plans, bool attachment);
 
     sheet::SheetBinding Sheet;
-    const char* Version; // the edition the footers drawn as one component name
+    const char* Version; // the edition every footer marks, drawn as one component or in labels
     std::span<const PagePlan> Plans;
     int Pages;
     bool Attachment;

@@ -32,13 +32,13 @@ void BrokenHead(BoundSheet& s, const char* part, double top, double second) {
 namespace {
 
 // The footer in four labels in one line from `left` on the band (LabelledForm::Page).
-void SymbolFooter(BoundSheet& s, int pageNo, int pages, double left, double y) {
+void SymbolFooter(BoundSheet& s, const char* version, int pageNo, int pages, double left, double y) {
     const QString text = s.Words.Fixed("symbol");
     const double symbolW = 3 + 2.2 * text.size();
     double x = left;
     s.Label(x, y, symbolW, 6, text, 12, true).Named(QStringLiteral("QRLabel45"));
     x += symbolW;
-    s.Label(x, y + 2, 5, 4, s.Words.Fixed("edition"), 5).Named(QStringLiteral("QRLabel49"));
+    s.Label(x, y + 2, 5, 4, EditionMark(QLatin1String(version)), 5).Named(QStringLiteral("QRLabel49"));
     x += 5;
     s.Label(x, y, 4, 6, QString::number(pageNo), 12).Named(QStringLiteral("QRLabel48"));
     x += 4;
@@ -77,7 +77,7 @@ PageDescription LabelledForm::Page(int pageNo, double footerLeft, const Draw& dr
     const PageMargins margins = first ? FirstMargins : PageMargins{5, 5, 10, 10};
     return SheetPage(Sheet, margins, first ? FirstBandW : 189.97, 289.98, [&](BoundSheet& s) {
         draw(s);
-        SymbolFooter(s, pageNo, Pages, footerLeft, FooterTop);
+        SymbolFooter(s, Version, pageNo, Pages, footerLeft, FooterTop);
     });
 }
 

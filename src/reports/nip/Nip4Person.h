@@ -72,10 +72,11 @@ struct PersonForm {
 };
 
 // A form whose footer is drawn by labels (NIP-2 and the attachments NIP-2/A, NIP-B and NIP-C):
-// its sheet, its count of pages, the line of its footers on the band, and the margins and
-// band's width of its first page.
+// its sheet and edition, its count of pages, the line of its footers on the band, and the
+// margins and band's width of its first page.
 struct LabelledForm {
     const sheet::SheetBinding& Sheet;
+    const char* Version;
     int Pages;
     double FooterTop;
     PageMargins FirstMargins = {5, 5, 10, 10};

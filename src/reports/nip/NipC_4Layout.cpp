@@ -55,5 +55,5 @@ PageDescription Page2(const LabelledForm& f) {
 } // namespace
 
 PageDescription NipC_4Page(const NipSheet& d, int pageNo) {
-    return PageNo(pageNo, LabelledForm{Bound(d), 2, 280}, Page1, Page2);
+    return PageNo(pageNo, LabelledForm{Bound(d), d.Version, 2, 280}, Page1, Page2);
 }

@@ -14,9 +14,9 @@ constexpr double BandW = 190;
 
 constexpr double FootY = 283; // the edition mark
 
-// The form's symbol and edition with page `page` of 4 at the foot of the band.
-void Foot(BoundSheet& s, int page) {
-    s.Edition(s.Words.Fixed("symbol"), s.Words.Fixed("edition"), page, 4, FootY);
+// The form's symbol and the edition's mark with page `page` of 4 at the foot of the band.
+void Foot(BoundSheet& s, const QString& edition, int page) {
+    s.Edition(s.Words.Fixed("symbol"), edition, page, 4, FootY);
 }
 
 // The headings of the sub-parts ("B.1."), page by page: each from its top down h, in 8 points.
@@ -33,7 +33,7 @@ constexpr SubPart SubParts[] = {
     {4, "I.3.", 49.5, 5},      {4, "I.4.", 75, 5},
 };
 
-void Page1(BoundSheet& s) {
+void Page1(BoundSheet& s, const QString& edition) {
     const SheetCaptioned& S = s.Words;
     s.Box(0, 0, 75, 15, s.Words(1));
     s.CellsAt(PartKind::Nip, 1, {1, 1}, 69, 4.5, "FNIP");
@@ -42,7 +42,7 @@ void Page1(BoundSheet& s) {
     s.GreyBox(150, 0, 40, 15, s.Words(3));
 
     s.Label(0, 16, 22, 9, S.Fixed("symbol"), 16, true);
-    s.Label(22, 19, 8, 5, S.Fixed("edition"), 8);
+    s.Label(22, 19, 8, 5, edition, 8);
     s.Label(32, 16, 158, 6, S.Fixed("title"), 10, true);
     s.GreyBox(0, 28, 35, 13, s.Words(4));
     s.Box(35, 28, 70, 13, s.Words(5));
@@ -72,7 +72,7 @@ void Page1(BoundSheet& s) {
     s.Lines(QStringLiteral("F23"), QStringLiteral("P23"), 0, 229, BandW, 15.5, s.YOf(23), s.Words(23), 6);
     s.Text(24, 244.5, 0, 100);
     s.Text(25, 244.5, 100, BandW);
-    Foot(s, 1);
+    Foot(s, edition, 1);
 }
 
 // The kind of transaction of row k of part F.1 (from 0), numbered: the form's caption of the
@@ -84,7 +84,7 @@ QString Kind(const SheetCaptioned& words, int k, int base) {
 // The columns of part F.1: the kind, the base, the rate and the tax.
 constexpr double BaseX = 70, RateX = 112, TaxX = 139;
 
-void Page2(BoundSheet& s) {
+void Page2(BoundSheet& s, const QString& edition) {
     const SheetCaptioned& S = s.Words;
     s.Y = 10;
     s.Words.AddressRows(s, 26, AddressLines(s, 26), {46, 138, 58, 151, 171, 89, 127}, false);
@@ -133,7 +133,7 @@ void Page2(BoundSheet& s) {
     const double total = s.YOf(63) + Below - 8.5;
     s.Grey(0, total, TaxX, 8.5, s.Words.Words(63), 8, true);
     s.Amount(63, total, TaxX, BandW, false);
-    Foot(s, 2);
+    Foot(s, edition, 2);
 }
 
 // A row of part F.2 or F.3 from its top down to its position's entry: the form's caption
@@ -145,7 +145,7 @@ struct AmountRow {
 
 constexpr double AmountX = 130;
 
-void Page3(BoundSheet& s) {
+void Page3(BoundSheet& s, const QString& edition) {
     const SheetCaptioned& S = s.Words;
     s.GreyBox(0, 14.5, BandW, 34, s.Words(64));
     // Boxes 1 to 6 two or three to a line; the last square stands a little above the form's
@@ -181,7 +181,7 @@ void Page3(BoundSheet& s) {
     PccStatement(s, 85, 229.5, 82, 246, 258);
     s.Part("J.", 260, 5);
     s.GreyBox(0, 265, BandW, 16, S.Fixed("office.remarks"));
-    Foot(s, 3);
+    Foot(s, edition, 3);
 }
 
 // A statement's rows: first name and surname from Top, the date and the signature from
@@ -191,7 +191,7 @@ struct Statement {
     double Top, DateTop, End;
 };
 
-void Page4(BoundSheet& s) {
+void Page4(BoundSheet& s, const QString& edition) {
     const SheetCaptioned& S = s.Words;
     constexpr Statement Statements[] = {
         {89, 10, 23.5, 31.5}, {93, 31.5, 40.5, 49.5},   {97, 54.5, 66, 75},
@@ -205,7 +205,7 @@ void Page4(BoundSheet& s) {
     s.GreyBox(95, 150, 95, 10, S.Fixed("office.signature"));
     s.Heading(162, S.Fixed("advice.heading"), 5);
     s.GreyMemo(0, 167, BandW, 14, S.Fixed("advice"));
-    Foot(s, 4);
+    Foot(s, edition, 4);
 }
 
 } // namespace
@@ -214,8 +214,8 @@ PageDescription Pcc1Page(const PccSheet& d, int pageNo) {
     // The band lies 10 mm right of and 5 mm below the sheet's corner on all four pages.
     PageDescription p = NewPage(Utf8(d.Form.Texts.Printed("symbol")), {5, 10, 10, 10});
     BoundSheet s{p, PccBinding(d)};
-    void (*const pages[])(BoundSheet&) = {Page1, Page2, Page3, Page4};
-    pages[pageNo - 1](s);
+    void (*const pages[])(BoundSheet&, const QString&) = {Page1, Page2, Page3, Page4};
+    pages[pageNo - 1](s, EditionMark(QLatin1String(d.Version)));
     for (const SubPart& h : SubParts)
         if (h.Page == pageNo)
             s.Part(h.Part, h.Top, h.H, 8);

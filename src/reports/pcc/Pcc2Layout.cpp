@@ -19,7 +19,7 @@ PageDescription Pcc2Page(const PccSheet& d, int) {
     s.GreyBox(80, 0, 40, 10, s.Words(2));
     s.GreyBox(120, 0, 30, 10, s.Words(3));
     s.Label(152, 1, 24, 8, S.Fixed("symbol"), 16, true);
-    s.Label(177, 3, 8, 5, S.Fixed("edition"), 8);
+    s.Label(177, 3, 8, 5, EditionMark(QLatin1String(d.Version)), 8);
     s.Box(0, 10.5, 80, 10.5, s.Words(4));
     s.Date(sheet::Field(4), Member(4), s.XOf(4), s.YOf(4), 4.5);
     s.Box(80, 10.5, 110, 10.5, s.Words(5));
@@ -64,6 +64,6 @@ PageDescription Pcc2Page(const PccSheet& d, int) {
     s.GreyBox(0, 222, BandW, 20, S.Fixed("office.remarks"));
     s.GreyBox(0, 242, 95, 10, S.Fixed("office.id"));
     s.GreyBox(95, 242, 95, 10, S.Fixed("office.signature"));
-    s.Edition(S.Fixed("symbol"), S.Fixed("edition"), 1, 1, 283);
+    s.Edition(S.Fixed("symbol"), EditionMark(QLatin1String(d.Version)), 1, 1, 283);
     return p;
 }

@@ -109,8 +109,8 @@ PageDescription Notice(const VatNoticeSheet& d, double lead, int page, int pages
     PageDescription p = NewPage(Utf8((d.Main ? d.Main : &d)->Form.Texts.Printed("symbol")), {5, 10, 10, 10});
     BoundSheet w{p, sheet};
     draw(w);
-    const QString foot = QStringLiteral("%1(%2)  %3/%4")
-                             .arg(w.Words.Fixed("symbol"), QLatin1String(d.Version))
+    const QString foot = QStringLiteral("%1%2  %3/%4")
+                             .arg(w.Words.Fixed("symbol"), EditionMark(QLatin1String(d.Version)))
                              .arg(page)
                              .arg(pages);
     w.Label(150, 283.7, 40, 5, foot, 8, true).Aligned(TAlignment::taRightJustify);

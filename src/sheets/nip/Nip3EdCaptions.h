@@ -162,7 +162,7 @@ inline constexpr TTextTable<7> Texts = {{
      "autentyczne."},
     {"footnotes", nipcaption::KindFootnotes,
      "* - dotyczy podmiotu niebędącego osobą fizyczną\n** - dotyczy podmiotu będącego osobą fizyczną"},
-    {"edition", "(3)"},
+    EditionMarkText,
     {"number", common::NumerDokumentu},
     {"status", common::Status},
     {"continued", " (cd.)", " cd."},

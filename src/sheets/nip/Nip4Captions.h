@@ -183,8 +183,9 @@ inline constexpr const char* RegistrationAct =
     "Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników i płatników (Dz. "
     "U. z 2004 r. Nr 269, poz. 2681, z późn. zm.), zwana dalej „ustawą”.";
 
-// The edition's mark beside the symbol in the footer of the pages that draw their own.
-inline constexpr TTextTable<1> EditionMark = {{{"edition", "(4)"}}};
+// The edition's mark beside the symbol in the footer of the pages that draw their own, made
+// from the sheet's edition.
+inline constexpr TTextTable<1> EditionMark = {{EditionMarkText}};
 
 // What NIP-1, NIP-2 and NIP-3 print alike under their head: the kind of filing beside the
 // symbol, the labels of the opening notes, the act they are filed under and when a filing is

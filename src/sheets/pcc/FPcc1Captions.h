@@ -169,7 +169,7 @@ inline constexpr THeadingTable<24> Pcc1Headings = {{
 inline constexpr auto Pcc1Texts = JoinedTexts(
     TTextTable<15>{{
         {"symbol", "PCC-1"},
-        {"edition", "(3)"},
+        EditionMarkText,
         {"title", "DEKLARACJA W SPRAWIE PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"},
         {"notes", "Podstawa prawna: Art. 10 ust. 1 ustawy z dnia 9 września 2000 r. o podatku od czynności "
                   "cywilnoprawnych (Dz. U. z 2005 r. Nr 41, poz. 399, z późn. zm.).\n"

@@ -52,7 +52,7 @@ inline constexpr auto Pcc2Texts = JoinedTexts(
     TTextTable<5>{{
         {"symbol", "PCC-2"},
         {"screen.period", "Okres"}, // the screen's head over 4 and 5
-        {"edition", "(1)"},
+        EditionMarkText,
         {"title", "DEKLARACJA O PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH POBRANYM PRZEZ PŁATNIKA"},
         {"notes", "Podstawa prawna: Art. 10 ust. 2 ustawy z dnia 9 września 2000 r. o podatku od czynności "
                   "cywilnoprawnych.\nSkładający: Płatnicy podatku od czynności cywilnoprawnych.\nTermin "
