@@ -78,11 +78,36 @@ FieldValue Stored(Query& query, const QStringList& keys, const std::vector<Field
     return query.ValueAt(query.CurrentIndex(), ColumnAt(query, column, columnAt));
 }
 
-// Inside a declaration's save a value row is written by a statement of its own, prepared
-// once for the connection and kept for the table: the key is the table's primary key, so
-// an update changes that one row (no savepoint is needed to undo more) and an insert adds
-// it. The open dataset then takes the same change as a row of its own, without writing it
-// again.
+// The new rows a save writes to a value table by one statement.
+constexpr std::size_t BlockRows = 16;
+
+// One statement inserting up to BlockRows rows into a value table: N says how many; the
+// values of row i are the parameters C<column>_<i>, typed as the table's columns.
+QString BlockText(const QString& table, const QStringList& columns) {
+    QStringList params, inserts;
+    for (int i = 1; i <= int(BlockRows); ++i) {
+        QStringList values;
+        for (int c = 0; c < columns.size(); ++c) {
+            const QString name = QStringLiteral("C%1_%2").arg(c + 1).arg(i);
+            // Each placeholder is named after its column, as a refused value names it.
+            params << QStringLiteral("%1 type of column %2.%3 = :%3").arg(name, table, columns[c]);
+            values << name;
+        }
+        const QString insert =
+            QStringLiteral("insert into %1 (%2) values (%3);")
+                .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+        inserts << (i == 1 ? insert : QStringLiteral("if (N >= %1) then %2").arg(i).arg(insert));
+    }
+    return QStringLiteral("execute block (N integer = :N, %1) as begin %2 end")
+        .arg(params.join(QStringLiteral(", ")), inserts.join(QLatin1Char(' ')));
+}
+
+// Inside a declaration's save a value row is written by statements prepared once for the
+// connection and kept for the table: the key is the table's primary key, so an update
+// changes that one row (no savepoint is needed to undo more) and an insert adds it. New
+// rows are kept back and written a block at a time, before the save's next other
+// statement or its commit. The open dataset takes the same change as a row of its own at
+// once, without writing it again.
 class SavedRow {
 public:
     SavedRow(Query& query, const QStringList& keys, const QString& column) : query_(query) {
@@ -100,6 +125,10 @@ public:
         if (insert) {
             args = key;
             args.push_back(value);
+            if (sql_->Blocked) {
+                Keep(db, tr, std::move(args));
+                return;
+            }
             // A row inserted with its primary key is added or the insert fails: the rows
             // changed are not asked for.
             Prepared(db, tr, sql_->Insert, sql_->Inserting)->Run(tr, args);
@@ -125,17 +154,28 @@ private:
     struct Sql {
         QString Table;
         ParsedSql Update, Insert;
+        // The new rows of a table whose value is not a blob are kept back and written
+        // BlockRows at a time by one statement: over a server one round trip carries them
+        // all, where a statement of its own for each row waits for an answer each time.
+        bool Blocked = false;
+        ParsedSql Block;
+        std::vector<std::vector<FieldValue>> Kept;
         // Their prepared forms, as long as the connection they were prepared on keeps them:
         // a connection attached again, or another data module's, prepares them anew.
         Database* PreparedOn = nullptr;
-        std::weak_ptr<SqlStatement> Updating, Inserting;
+        std::weak_ptr<SqlStatement> Updating, Inserting, Blocking;
     };
     std::shared_ptr<SqlStatement> Prepared(Database& db, Transaction& tr, const ParsedSql& sql,
                                            std::weak_ptr<SqlStatement>& kept) {
-        if (sql_->PreparedOn != &db) {
-            sql_->Updating.reset();
-            sql_->Inserting.reset();
-            sql_->PreparedOn = &db;
+        return Prepared(*sql_, db, tr, sql, kept);
+    }
+    static std::shared_ptr<SqlStatement> Prepared(Sql& made, Database& db, Transaction& tr,
+                                                  const ParsedSql& sql, std::weak_ptr<SqlStatement>& kept) {
+        if (made.PreparedOn != &db) {
+            made.Updating.reset();
+            made.Inserting.reset();
+            made.Blocking.reset();
+            made.PreparedOn = &db;
         }
         if (std::shared_ptr<SqlStatement> statement = kept.lock())
             return statement;
@@ -143,9 +183,46 @@ private:
         kept = statement;
         return statement;
     }
-    // The two statements of a value table, made once for its dataset.
+    // Every value table's statements, by its dataset's name.
+    static std::vector<std::unique_ptr<Sql>>& Made() {
+        static std::vector<std::unique_ptr<Sql>> made;
+        return made;
+    }
+
+    // Keeps a new row back and has the save's transaction write it before its next
+    // statement or its commit; a full block is written at once.
+    void Keep(Database& db, Transaction& tr, std::vector<FieldValue> row) {
+        sql_->Kept.push_back(std::move(row));
+        if (!tr.Deferring())
+            tr.Defer([&db, &tr](bool write) { WriteKept(db, tr, write); });
+        if (sql_->Kept.size() >= BlockRows)
+            tr.WriteDeferred();
+    }
+    // Every kept row written, BlockRows to a statement; or forgotten with the transaction.
+    static void WriteKept(Database& db, Transaction& tr, bool write) {
+        for (const std::unique_ptr<Sql>& sql : Made()) {
+            std::vector<std::vector<FieldValue>> rows = std::exchange(sql->Kept, {});
+            if (!write || rows.empty())
+                continue;
+            const std::shared_ptr<SqlStatement> block = Prepared(*sql, db, tr, sql->Block, sql->Blocking);
+            for (std::size_t at = 0; at < rows.size(); at += BlockRows) {
+                const std::size_t n = std::min<std::size_t>(BlockRows, rows.size() - at);
+                std::vector<FieldValue> args;
+                args.reserve(1 + BlockRows * rows[at].size());
+                args.emplace_back(int(n));
+                // The slots past the last row repeat it: the block inserts only the first n.
+                for (std::size_t i = 0; i < BlockRows; ++i) {
+                    const std::vector<FieldValue>& row = rows[at + std::min(i, n - 1)];
+                    args.insert(args.end(), row.begin(), row.end());
+                }
+                block->Run(tr, args);
+            }
+        }
+    }
+
+    // The statements of a value table, made once for its dataset.
     static Sql& Statements(const Query& query, const QStringList& keys, const QString& column) {
-        static std::vector<std::unique_ptr<Sql>> made; // by the dataset's name, its table's
+        std::vector<std::unique_ptr<Sql>>& made = Made(); // by the dataset's name, its table's
         for (const std::unique_ptr<Sql>& sql : made)
             if (sql->Table == query.Name)
                 return *sql;
@@ -162,6 +239,11 @@ private:
         sql->Insert = ParseParams(
             QStringLiteral("insert into %1 (%2, %3) values (%4, :%3)")
                 .arg(table, keys.join(QStringLiteral(", ")), column, params.join(QStringLiteral(", "))));
+        const int valueAt = query.FieldIndex(column);
+        sql->Blocked = valueAt >= 0 && query.FieldDefAt(valueAt).Type != FieldType::Blob &&
+                       query.FieldDefAt(valueAt).Type != FieldType::Memo;
+        if (sql->Blocked)
+            sql->Block = ParseParams(BlockText(table, keys + QStringList{column}));
         made.push_back(std::move(sql));
         return *made.back();
     }

@@ -414,6 +414,7 @@ std::unique_ptr<SqlCursor> SqlStatement::OpenCursor(Transaction& transaction,
                                                     const std::vector<FieldValue>& args) {
     if (cursorOpen_)
         throw DbError::Internal(QStringLiteral("Attempt to reopen an open cursor"));
+    transaction.WriteDeferred();
     std::vector<unsigned char> in = BindInput(transaction, args);
     IResultSet* cursor = BoundedCheck(Watched(transaction), "odczyt danych", [&](ThrowStatusWrapper* st) {
         return statement_->openCursor(st, transaction.Handle(), input_, in.data(), output_, 0);
@@ -483,6 +484,7 @@ void SqlCursor::Release() noexcept {
 
 void SqlStatement::ExecuteInto(Transaction& transaction, const std::vector<FieldValue>& args,
                                std::vector<unsigned char>& out) {
+    transaction.WriteDeferred();
     std::vector<unsigned char> in = BindInput(transaction, args);
     out.resize(outLength_);
     ITransaction* handle = transaction.Handle();

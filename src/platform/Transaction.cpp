@@ -30,6 +30,7 @@ Transaction::~Transaction() {
     } catch (const DbError&) {
         Forget();
     }
+    DropDeferred();
     for (Dataset* d : datasets_)
         d->TransactionGone(this);
     if (database_)
@@ -52,6 +53,7 @@ void Transaction::StartTransaction() {
     database_->EnsureConnected();
     if (handle_)
         throw DbError::Internal(QStringLiteral("Transaction is active"));
+    DropDeferred(); // nothing kept back for an ended transaction goes into the next
     const auto start = [&] {
         IAttachment* attachment = database_->Attachment();
         return BoundedCheck(WatchedAttachment(database_), "odczyt danych", [&](ThrowStatusWrapper* st) {
@@ -78,6 +80,7 @@ void Transaction::StartTransaction() {
 void Transaction::Commit() {
     if (!handle_)
         throw NotActive();
+    WriteDeferred();
     CloseDatasets();
     // The number of a transaction that wrote, asked before its commit is sent: every row it
     // wrote carries it as its record version, which tells whether a commit cut off was
@@ -98,6 +101,7 @@ void Transaction::Commit() {
 }
 
 void Transaction::Rollback() {
+    DropDeferred();
     if (!handle_)
         throw NotActive();
     CloseDatasets();
@@ -196,6 +200,7 @@ void Transaction::ReopenLost() {
 }
 
 void Transaction::Forget() {
+    DropDeferred();
     if (handle_)
         handle_->release();
     handle_ = nullptr;

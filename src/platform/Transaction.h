@@ -4,6 +4,7 @@
 // transaction (commit or rollback) closes them, as the program's datasets expect.
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,18 @@ public:
     // and its owner must hear so.
     void MarkWritten() { written_ = true; }
 
+    // Writes kept back to be sent together: `deferred(true)` sends them before any other
+    // statement of the transaction runs and before its commit, so every statement and the
+    // commit find them written; `deferred(false)` forgets them when the transaction ends
+    // otherwise (a rollback, a lost connection). One at a time.
+    void Defer(std::function<void(bool write)> deferred) { deferred_ = std::move(deferred); }
+    bool Deferring() const { return bool(deferred_); }
+    // Sends what is kept back now; a failure is the failure of the statement that needed it.
+    void WriteDeferred() {
+        if (deferred_)
+            std::exchange(deferred_, nullptr)(true);
+    }
+
 private:
     friend class Database;
     void CloseDatasets();
@@ -72,6 +85,10 @@ private:
     // transaction, each on the row it was on. One that fails stays closed.
     void ReopenLost();
     DbError NotActive() const;
+    void DropDeferred() {
+        if (deferred_)
+            std::exchange(deferred_, nullptr)(false);
+    }
 
     Database* database_ = nullptr;
     Firebird::ITransaction* handle_ = nullptr;
@@ -82,4 +99,5 @@ private:
     std::uint64_t starts_ = 0;
     std::vector<Dataset*> datasets_;
     std::vector<std::pair<Dataset*, int>> reopen_; // dataset and its current row
+    std::function<void(bool)> deferred_;
 };

@@ -219,4 +219,89 @@ TEST_F(DeclarationSaveTest, KeptStatementsWriteEachSaveOwnValuesOnItsOwnConnecti
     }
 }
 
+// A new declaration's rows are kept back and written a block at a time: more rows than a
+// block fills, of every kind, all arrive; rows kept by a save that ends without its commit
+// are gone with it and never reach a later save; a text the database cannot hold, in a
+// kept row, fails the save naming its column and stores nothing.
+TEST_F(DeclarationSaveTest, KeptBackRowsArriveWhole_OrNotAtAll) {
+    const QString before = Snapshot();
+    const int dropped = NewPitId();
+    {
+        TDM::Save save(*DM);
+        OpenKwoty(dropped);
+        SetKwota(dropped, 1, 1.00_zl);
+        CloseKwoty();
+        // Left without Commit.
+    }
+    EXPECT_EQ(Snapshot(), before);
+
+    const int refused = NewPitId();
+    try {
+        TDM::Save save(*DM);
+        OpenKwoty(refused);
+        SetKwota(refused, 1, 1.00_zl);
+        CloseKwoty();
+        OpenTeksty(refused);
+        SetTekst(refused, 2, QStringLiteral("Señor"));
+        CloseTeksty();
+        save.Commit();
+        FAIL() << "the save went through";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("TEKST"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Snapshot(), before);
+
+    const int id = NewPitId();
+    {
+        TDM::Save save(*DM);
+        OpenKwoty(id);
+        for (int pole = 1; pole <= 40; ++pole)
+            SetKwota(id, pole, Currency::FromZloty(pole) + 0.01_zl);
+        CloseKwoty();
+        OpenTeksty(id);
+        for (int pole = 1; pole <= 17; ++pole)
+            SetTekst(id, pole, QStringLiteral("Łąka %1").arg(pole));
+        CloseTeksty();
+        OpenDaty(id);
+        SetData(id, 3, QDate(2006, 5, 31));
+        CloseDaty();
+        OpenLogiczne(id);
+        SetLogiczne(id, 4, 2, true);
+        CloseLogiczne();
+        OpenLiczby(id);
+        SetLiczba(id, 5, 7);
+        CloseLiczby();
+        OpenZmienne(id);
+        SetZmienna(id, QStringLiteral("ULGA"), QStringLiteral("tak"));
+        CloseZmienne();
+        save.Commit();
+    }
+    for (const int gone : {dropped, refused}) {
+        OpenKwoty(gone);
+        EXPECT_EQ(DM->qKwoty.RecordCount(), 0) << "a dropped row came back with a later save";
+        CloseKwoty();
+    }
+    OpenKwoty(id);
+    EXPECT_EQ(DM->qKwoty.RecordCount(), 40);
+    for (int pole = 1; pole <= 40; ++pole)
+        EXPECT_EQ(GetKwota(id, pole), Currency::FromZloty(pole) + 0.01_zl) << pole;
+    CloseKwoty();
+    OpenTeksty(id);
+    EXPECT_EQ(DM->qTeksty.RecordCount(), 17);
+    EXPECT_EQ(GetTekst(id, 17), QStringLiteral("Łąka 17"));
+    CloseTeksty();
+    OpenDaty(id);
+    EXPECT_EQ(GetData(id, 3), QDate(2006, 5, 31));
+    CloseDaty();
+    OpenLogiczne(id);
+    EXPECT_TRUE(GetLogiczne(id, 4, 2));
+    CloseLogiczne();
+    OpenLiczby(id);
+    EXPECT_EQ(GetLiczba(id, 5), 7);
+    CloseLiczby();
+    OpenZmienne(id);
+    EXPECT_EQ(GetZmienna(id, QStringLiteral("ULGA")), QStringLiteral("tak"));
+    CloseZmienne();
+}
+
 } // namespace
