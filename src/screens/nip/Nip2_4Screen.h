@@ -208,7 +208,7 @@ template <class R, const NipSheet& S> struct Parts {
     }
 
     static ScreenDescription<R> Of() {
-        ScreenDescription<R> s = nip_screen::SheetWindow<R>("Nip2_4Frm", "&Weryfkacja", "DBGrid1");
+        ScreenDescription<R> s = nip_screen::SheetWindow<R>("Nip2_4Frm", "&Weryfikacja", "DBGrid1");
         s.Height = 580;
         s.CancelName = QStringLiteral("BitBtn2");
         s.Opens = {Dictionary::Imiona};

@@ -18,8 +18,7 @@ inline constexpr const char* DataUrodzenia = "Data urodzenia";
 inline constexpr const char* Regon = "Identyfikator REGON";
 
 // The payer of PIT-8A and PIT-11/8B: the NIP, the kind of payer, the name and the address;
-// the entry screens name the NIP and the kind in short, the first kind misspelt as the
-// screens have always shown it.
+// the entry screens name the NIP and the kind in short.
 inline constexpr auto Payer = JoinedCaptions(TCaptionTable<5>{{
                                                  {1, 0, NipPlatnika},
                                                  {7, 0, "Rodzaj płatnika (zaznaczyć właściwy kwadrat)"},
