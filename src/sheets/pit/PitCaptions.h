@@ -157,6 +157,15 @@ constexpr auto Pit5Signed(int first) {
                           OfficeCaptions(first + 1));
 }
 
+// The titles of the rows of a source's figures and of a contribution on the PIT-5 and PIT-5L
+// entry screens (the older screens name the taken-over row in short).
+inline constexpr const char* ZPoprzedniejDeklaracji = "Z poprzedniej deklaracji";
+inline constexpr const char* ZPoprzedniejDekl = "Z poprzedniej dekl.";
+inline constexpr const char* AktualnyMiesiac = "Aktualny miesiąc";
+inline constexpr const char* OdPoczatkuRoku = "Od początku roku";
+inline constexpr const char* KwotaZPoprzedniej = " - kwota z poprzedniej deklaracji";
+inline constexpr const char* BiezacyMiesiac = " - bieżący miesiąc";
+
 // The headings of the taxpayer's parts and of the income, alike on every edition of PIT-5
 // and PIT-5L.
 inline constexpr THeadingTable<5> TaxpayerHeadings = {{
