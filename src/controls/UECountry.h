@@ -21,7 +21,7 @@ struct KrajUE {
 inline constexpr std::array<KrajUE, 24> KrajeUE = {{
     {u"AT", u"Austria"},         {u"BE", u"Belgia"},     {u"DE", u"Niemcy"},    {u"DK", u"Dania"},
     {u"EL", u"Grecja"},          {u"ES", u"Hiszpania"},  {u"FI", u"Finlandia"}, {u"FR", u"Francja"},
-    {u"GB", u"Wielka Brytania"}, {u"IE", u"Irlandia"},   {u"IT", u"Włochy"},    {u"LU", u"Luxemburg"},
+    {u"GB", u"Wielka Brytania"}, {u"IE", u"Irlandia"},   {u"IT", u"Włochy"},    {u"LU", u"Luksemburg"},
     {u"NL", u"Holandia"},        {u"PT", u"Portugalia"}, {u"SE", u"Szwecja"},   {u"CY", u"Cypr"},
     {u"CZ", u"Czechy"},          {u"EE", u"Estonia"},    {u"LT", u"Litwa"},     {u"LV", u"Łotwa"},
     {u"MT", u"Malta"},           {u"SK", u"Słowacja"},   {u"SI", u"Słowenia"},  {u"HU", u"Węgry"},

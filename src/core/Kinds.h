@@ -93,7 +93,7 @@ inline const std::array<QString, KindCount> KindTitles = {
     QStringLiteral("Załącznik do deklaracji VAT-UE"),
     QStringLiteral("Załącznik do deklaracji VAT-UE"),
     QStringLiteral("Informacja o dochodach oraz pobranych zaliczkach na podatek dochodowy"),
-    QStringLiteral("Deklaracja o dochodach z odpłatnego zbycia udziałow w spółkach, akcji itp."),
+    QStringLiteral("Deklaracja o dochodach z odpłatnego zbycia udziałów w spółkach, akcji itp."),
     QStringLiteral("Deklaracja o zryczałtowanym podatku dochodowym"),
     QStringLiteral("Deklaracja w sprawie podatku od czynności cywilnoprawnych"),
     QStringLiteral("Deklaracja o należnościach wpłaconych przez płatnika"),
@@ -101,7 +101,7 @@ inline const std::array<QString, KindCount> KindTitles = {
     QStringLiteral(
         "Informacja o wysokości przychodu (osoby fizyczne niemające w Polsce miejsca zamieszkania"),
     QStringLiteral(
-        "Zgłoszenie o zaprzestaniu wykonywania czynności podlegających opodkowaniu podatkiem VAT")};
+        "Zgłoszenie o zaprzestaniu wykonywania czynności podlegających opodatkowaniu podatkiem VAT")};
 
 // Pages of the printed form; 0 for the kinds printed with no pages of their own.
 inline constexpr std::array<int, KindCount> KindPageCounts = {4, 4, 2, 0, 2, 2, 2, 2, 2, 2, 4, 3, 0, 1,

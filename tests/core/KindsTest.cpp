@@ -34,11 +34,11 @@ TEST(Kinds, TitlesKeepTheSystemsOwnWording) {
     TDeklInfo info;
     info.SetKind(Kind::Pit13);
     EXPECT_EQ(info.KindTitle(),
-              QStringLiteral("Deklaracja o dochodach z odpłatnego zbycia udziałow w spółkach, akcji itp."));
+              QStringLiteral("Deklaracja o dochodach z odpłatnego zbycia udziałów w spółkach, akcji itp."));
     info.SetKind(Kind::VatZ);
     EXPECT_EQ(info.KindTitle(),
               QStringLiteral("Zgłoszenie o zaprzestaniu wykonywania czynności podlegających "
-                             "opodkowaniu podatkiem VAT"));
+                             "opodatkowaniu podatkiem VAT"));
     info.SetKind(Kind::Ift1);
     EXPECT_EQ(info.KindTitle(), QStringLiteral("Informacja o wysokości przychodu (osoby fizyczne niemające w "
                                                "Polsce miejsca zamieszkania"));

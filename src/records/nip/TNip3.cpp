@@ -66,7 +66,7 @@ bool Podmiot(const R& r) {
 }
 constexpr auto Identity =
     nip::Concat(nip::IdentificationRules3<R>(),
-                std::array{V::If(7, "nazwy naczenika urzędów w polach 5 i 7 są takie same",
+                std::array{V::If(7, "nazwy naczelnika urzędów w polach 5 i 7 są takie same",
                                  [](const R& r) { return !r.P5.isEmpty() && r.P7 == r.P5; })},
                 nip::PersonRules3<R>());
 constexpr auto FirstAbroad = nip::ForeignPurposeRules<R, 25>();

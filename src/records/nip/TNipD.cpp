@@ -22,7 +22,7 @@ constexpr auto Header = std::array{
 };
 // The checks of one partner, at its first position.
 constexpr auto Partner = std::array{
-    V::NoBox(0, "powód złożenia informcji - brak wpisu"),
+    V::NoBox(0, "powód złożenia informacji - brak wpisu"),
     V::NoDate(1, "data przystąpienia lub wystąpienia ze spółki/grupy - brak wpisu"),
     V::NoBox(3, "rodzaj podmiotu - brak wpisu"),
     V::Blank(4, "nazwa pełna - brak wpisu"),

@@ -128,7 +128,7 @@ template <class Self> FindingLines Pit5Common<Self>::Findings() const {
         if (!DateAt(b + 6).isValid())
             lines += PozycjaLine(b + 6, QStringLiteral("data wydania zezwolenia nie podana"));
         if (!DateAt(b + 7).isValid())
-            lines += PozycjaLine(b + 7, QStringLiteral("data rozpoczecia działalności nie podana"));
+            lines += PozycjaLine(b + 7, QStringLiteral("data rozpoczęcia działalności nie podana"));
         if (!HasBox(b + 8))
             lines += PozycjaLine(b + 8, QStringLiteral("zasady prowadzenia działalności nie podane"));
         if (r.Slot(b + 9).IsZero())

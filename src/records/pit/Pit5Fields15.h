@@ -4,40 +4,43 @@
 // difference. R is the record class (TPit5_15, TPit5_14), whose members come from
 // Pit5Form15.
 
+#include "records/AmountPlaces.h"
 #include "records/pit/Pit5Fields.h"
 
-template <class R> constexpr auto Pit5Fields15() {
+template <class R> constexpr auto Pit5Fields15(const TAmountFormats& zlote) {
     using F = FieldsOf<R>;
     const auto counts = std::array{
         F::Count(146, &R::P146).Keep().PrintNonZero(), F::Count(147, &R::P147).Keep().PrintNonZero(),
         F::Count(148, &R::P148).Keep().PrintNonZero(), F::Count(149, &R::P149).Keep().PrintNonZero()};
-    // Parts E to J. Of the computed amounts, the contributions (46) and the advances since
-    // January (54) are stored: the next month's declaration reads them.
+    // Parts E to J, the entered amounts in the places the sheet prints them. Of the computed
+    // amounts, the contributions (46) and the advances since January (54) are stored: the next
+    // month's declaration reads them.
+    const auto entered = [&](int pole) { return InPlacesOf(F::Amount(pole), zlote); };
     const auto partsEtoJ = std::array{
-        F::Amount(35).Entered().PrintNonZero(),
-        F::Amount(37).Entered().PrintNonZero(),
-        F::Amount(39).Entered().PrintNonZero(),
-        F::Amount(40).Entered().PrintNonZero(),
-        F::Amount(41).Entered().PrintNonZero(),
+        entered(35).PrintNonZero(),
+        entered(37).PrintNonZero(),
+        entered(39).PrintNonZero(),
+        entered(40).PrintNonZero(),
+        entered(41).PrintNonZero(),
         F::Amount(42).NotStored().PrintAlways(),
-        F::Amount(43).Entered().PrintNonZero(),
+        entered(43).PrintNonZero(),
         F::Amount(44).NotStored().PrintAlways(),
         F::Amount(45).NotStored().PrintAlways(),
         F::Amount(46).PrintNonZero(),
-        F::Amount(47).Entered().PrintNonZero(),
-        F::Amount(48).Entered().PrintNonZero(),
-        F::Amount(50).Entered().PrintNonZero(),
+        entered(47).PrintNonZero(),
+        entered(48).PrintNonZero(),
+        entered(50).PrintNonZero(),
         F::Amount(51).NotStored().PrintAlways(),
-        F::Amount(52).Cut().PrintAlways(),
+        entered(52).PrintAlways(),
         F::Amount(53).NotStored().PrintAlways(),
         F::Amount(54).PrintAlways(),
-        F::Amount(57).Cut().PrintWith(58, 59),
-        F::Amount(58).Cut().PrintWith(57, 59),
-        F::Amount(59).Cut().PrintWith(57, 58),
+        entered(57).PrintWith(58, 59),
+        entered(58).PrintWith(57, 59),
+        entered(59).PrintWith(57, 58),
         F::Amount(60).NotStored().PrintAlways(),
-        F::Amount(61).Cut().PrintNonZero(),
+        entered(61).PrintNonZero(),
         F::Amount(62).NotStored().PrintAlways(),
-        F::Amount(63).Cut().PrintNonZero(),
+        entered(63).PrintNonZero(),
     };
     const auto memos = std::array{F::Memo(36, &R::P36), F::Memo(38, &R::P38), F::Memo(49, &R::P49),
                                   F::Memo(55, &R::P55), F::Memo(56, &R::P56)};
@@ -63,33 +66,19 @@ template <class R> constexpr auto Pit5Fields15() {
                       pit5::MRowAmounts<R, 2>(139), memos, texts, dates, boxes, pit5::CurrentMonth<R, 6>());
 }
 
-// Edition 14: the advances of the earlier months (52) are only carried, never entered nor
-// stored; the limitation and the lump sums are taken as entered, not cut to whole zloty;
-// the contributions (34, 46) are accepted from the screen, though the recomputation that
-// follows replaces them.
-template <class R> constexpr auto Pit5Fields14() {
-    auto fields = Pit5Fields15<R>();
+// Edition 14, its amounts in the places of its own sheet: the advances of the earlier months
+// (52) are only carried, never entered nor stored; the contributions (34, 46) are accepted
+// from the screen, though the recomputation that follows replaces them.
+template <class R> constexpr auto Pit5Fields14(const TAmountFormats& zlote) {
+    auto fields = Pit5Fields15<R>(zlote);
     for (FieldEntry<R>& f : fields) {
         if (f.Kind != ValueKind::Kwota)
             continue;
-        switch (f.Pole) {
-        case 34:
-        case 46:
+        if (f.Pole == 34 || f.Pole == 46) {
             f.Rule.Entered = true;
-            break;
-        case 52:
+        } else if (f.Pole == 52) {
             f.Rule = EntryRule{};
             f.Stored = false;
-            break;
-        case 57:
-        case 58:
-        case 59:
-        case 61:
-        case 63:
-            f.Rule.Cut = false;
-            break;
-        default:
-            break;
         }
     }
     return fields;

@@ -4,7 +4,7 @@
 #include "records/pit/Pit5Fields15.h"
 
 namespace {
-constexpr auto Table14 = Pit5Fields14<TPit5_14>();
+constexpr auto Table14 = Pit5Fields14<TPit5_14>(Pit5_14Sheet.Formats);
 } // namespace
 
 FieldTable<TPit5_14> TPit5_14::Fields() {

@@ -6,7 +6,7 @@
 #include "records/pit/Pit5Fields15.h"
 
 namespace {
-constexpr auto Table15 = Pit5Fields15<TPit5_15>();
+constexpr auto Table15 = Pit5Fields15<TPit5_15>(Pit5_15Sheet.Formats);
 } // namespace
 
 FieldTable<TPit5_15> TPit5_15::Fields() {

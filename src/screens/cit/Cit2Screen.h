@@ -6,6 +6,7 @@
 // ("Cit2_16Frm").
 
 #include "screens/EntryScreen.h"
+#include "screens/ScreenAddress.h"
 #include "screens/SheetCells.h"
 #include "sheets/cit/Cit2Sheet.h"
 
@@ -64,16 +65,7 @@ template <class R, const Cit2Sheet& Sheet> struct Cit2Screens {
         SectionDescription<R>& b = page.Add(S.Heading("B."));
         b.Row({C::Note(S.Heading("B.1.")).Span(12)});
         b.Row({Text(8, &R::P8, "FNazwa").Span(12)});
-        SectionDescription<R>& adres = page.Add(S.Heading("B.2."));
-        adres.Row({Text(9, &R::P9, "FKraj").Completes(LookupSource::Kraje).Span(3),
-                   Text(10, &R::P10, "FWojew").Completes(LookupSource::Wojew).Span(5),
-                   Text(11, &R::P11, "FPowiat").Completes(LookupSource::Powiaty).Span(4)});
-        adres.Row({Text(12, &R::P12, "FGmina").Completes(LookupSource::Gminy).Span(4),
-                   Text(13, &R::P13, "FUlica").Completes(LookupSource::Ulice).Span(4),
-                   Text(14, &R::P14, "FPosesja").Span(2), Text(15, &R::P15, "FLokal").Span(2)});
-        adres.Row({Text(16, &R::P16, "FMiasto").Completes(LookupSource::Miasta).Span(5),
-                   Text(17, &R::P17, "FKodPoczt").Span(3),
-                   Text(18, &R::P18, "FPoczta").Completes(LookupSource::Poczty).Span(4)});
+        screen_address::FromSheet<R>(page.Add(S.Heading("B.2.")), S, 9, screen_address::Members9<R>);
 
         SectionDescription<R>& c = page.Add(S.Heading("C."), SectionStyle::Framed, 15);
         c.Row({C::Heading(S(19)).Span(3), C::Heading(S(20)).Span(3), C::Heading(S(21)).Span(3),

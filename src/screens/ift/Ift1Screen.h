@@ -6,6 +6,7 @@
 
 #include "core/ValueStore.h"
 #include "screens/EntryScreen.h"
+#include "screens/ScreenAddress.h"
 #include "screens/SheetCells.h"
 #include "sheets/ift/Ift1Sheet.h"
 
@@ -28,8 +29,7 @@ template <class R, const Ift1Sheet& Sheet> struct Ift1Screens {
     }
 
     static void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
-        ScreenPageDescription<R>& page =
-            s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
+        ScreenPageDescription<R>& page = s.AddPage(S.Fixed("tab.identification"), QStringLiteral("TabMain"));
         SectionDescription<R>& top = page.Add(QString(), SectionStyle::Group);
         // One caption over the two dates of the period, numbered with both.
         CellDescription<R> od = S.Date(4, &R::P4).Named(QStringLiteral("FOdDnia"));
@@ -43,16 +43,7 @@ template <class R, const Ift1Sheet& Sheet> struct Ift1Screens {
         SectionDescription<R>& b = page.Add(S.Heading("B."), SectionStyle::Group);
         b.Row({Text(1, &R::P1, "FNIP").MaxLen(13).Span(4), S.Boxes(7, &R::SetRodzajPlatnika, 2).Span(8)});
         b.Row({C::Memo(8, S(8), &R::P8).Named(QStringLiteral("FNazwa")).Span(12)});
-        b.Row({Text(9, &R::P9, "FKraj").Completes(LookupSource::Kraje).Span(3),
-               Text(10, &R::P10, "FWojew").Completes(LookupSource::Wojew).Span(5),
-               Text(11, &R::P11, "FPowiat").Completes(LookupSource::Powiaty).Span(4)});
-        b.Row({Text(12, &R::P12, "FGmina").Completes(LookupSource::Gminy).Span(4),
-               Text(13, &R::P13, "FUlica").Completes(LookupSource::Ulice).Span(4),
-               Text(14, &R::P14, "FPosesja").MaxLen(10).Span(2),
-               Text(15, &R::P15, "FLokal").MaxLen(10).Span(2)});
-        b.Row({Text(16, &R::P16, "FMiasto").Completes(LookupSource::Miasta).Span(5),
-               Text(17, &R::P17, "FKodPoczt").MaxLen(10).Span(3),
-               Text(18, &R::P18, "FPoczta").Completes(LookupSource::Poczty).Span(4)});
+        screen_address::FromSheet<R>(b, S, 9, screen_address::Members9<R>, 10);
         b.Row({C::Note(S.Fixed("B.notNatural")).Span(6), C::Note(S.Fixed("B.natural")).Span(6)});
     }
 

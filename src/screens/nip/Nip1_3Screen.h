@@ -53,9 +53,7 @@ template <class R, const NipSheet& S> struct Parts {
     static void Page2(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page = s.AddNumberedPage(2);
         SectionDescription<R>& b3 = page.Add(Sheet.Heading("B.3."));
-        std::array<CellDescription<R>, 12> zameldowanie = nip3ed::AddressCells<R>(27, {});
-        zameldowanie[2] = zameldowanie[2].MaxLen(0); // the district of this address takes any length
-        nip3ed::AddAddress<R>(b3, zameldowanie);
+        nip3ed::AddAddress<R>(b3, 27, {.Limity = &nip3ed::ZameldowanieLimity});
         b3.Row({Single<R>(39, "", Sheet(39, 1)).Span(12)});
         nip3ed::AddAddress<R>(page.Add(Sheet.Heading("B.4.")), 40);
         SectionDescription<R>& b5 = page.Add(Sheet.Heading("B.5."));

@@ -46,9 +46,8 @@ template <class R, const NipSheet& S> struct Parts {
         b2.Row({Sheet.Text(11).Span(12)});
         b2.Row({Sheet.Text(12).Span(12)});
         b2.Row({Sheet.Date(13).Span(4), Sheet.Text(14).Masked(QStringLiteral("99999999999;1;_")).Span(8)});
-        nip3ed::AddAddress<R>(
-            page.Add(Sheet.Heading("B.3."), SectionStyle::Group), 15,
-            {.Limity = &nip3ed::BezLimitow, .WielkoscLiter = true, .Nazwy = &nip3ed::AdresNaglowka});
+        nip3ed::AddAddress<R>(page.Add(Sheet.Heading("B.3."), SectionStyle::Group), 15,
+                              {.Limity = &nip3ed::BezLimitow, .WielkoscLiter = true, .PoRolach = true});
     }
 
     static void TabB4(ScreenDescription<R>& s) {

@@ -40,17 +40,15 @@ template <class R, const NipSheet& S> struct Parts {
     }
 
     // The ten parts of an address from position `first` on in the rows of the sheets: the
-    // members in order, the edits' names (none: after their positions) and the country's limit
-    // (0: none).
+    // members in order, the edits named after their roles where byRole (else after their
+    // positions) and the country's limit (0: none).
     static void AddAddress(SectionDescription<R>& s, int first, const std::array<QString R::*, 10>& members,
-                           const std::array<const char*, 10>& names, int krajLimit) {
-        nip_screen::AddAddressRows<R>(
-            s, nip_screen::AddressCells<R>(first, krajLimit, 0, [&](int pole, std::size_t k) {
-                return Text(pole, members[k], 0, names[k]);
-            }));
+                           bool byRole, int krajLimit) {
+        nip_screen::AddressRows<R>(
+            s, screen_address::NipRows, first, krajLimit, 0, [&](int pole, std::size_t k) {
+                return Text(pole, members[k], 0, byRole ? screen_address::Roles[k] : nullptr);
+            });
     }
-
-    static constexpr std::array<const char*, 10> ByPosition = {};
 
     // The one box of a position, without a caption of its own, in the position's frame.
     static CellDescription<R> Single(int pole, bool R::*member) {
@@ -96,9 +94,7 @@ template <class R, const NipSheet& S> struct Parts {
         b3.Row({Sheet.Date(18, &R::P18).Span(4)});
         AddAddress(b3, 19,
                    {&R::P19, &R::P20, &R::P21, &R::P22, &R::P23, &R::P24, &R::P25, &R::P26, &R::P27, &R::P28},
-                   {"FKraj", "FWojew", "FPowiat", "FGmina", "FUlica", "FPosesja", "FLokal", "FMiasto",
-                    "FKodPoczt", "FPoczta"},
-                   0);
+                   true, 0);
 
         SectionDescription<R>& b4 = page.Add(Sheet.Heading("B.4."));
         b4.Row({Text(29, &R::P29, 80).Span(4), Text(30, &R::P30, 80).Span(4), Text(31, &R::P31, 80).Span(4)});
@@ -155,18 +151,18 @@ template <class R, const NipSheet& S> struct Parts {
                       .Span(1)});
         AddAddress(b102, 59,
                    {&R::P59, &R::P60, &R::P61, &R::P62, &R::P63, &R::P64, &R::P65, &R::P66, &R::P67, &R::P68},
-                   ByPosition, 25);
+                   false, 25);
 
         SectionDescription<R>& b11 = page.Add(Sheet.Heading("B.11."));
         b11.Row({Sheet.Boxes(69, &R::SetPowodAdresu69).Span(12)});
         AddAddress(b11, 70,
                    {&R::P70, &R::P71, &R::P72, &R::P73, &R::P74, &R::P75, &R::P76, &R::P77, &R::P78, &R::P79},
-                   ByPosition, 0);
+                   false, 0);
         b11.Row({Text(80, &R::P80, 80).Span(12)});
         b11.Row({Sheet.Boxes(81, &R::SetPowodAdresu81).Span(12)});
         AddAddress(b11, 82,
                    {&R::P82, &R::P83, &R::P84, &R::P85, &R::P86, &R::P87, &R::P88, &R::P89, &R::P90, &R::P91},
-                   ByPosition, 0);
+                   false, 0);
         b11.Row({Text(92, &R::P92, 80).Span(12)});
     }
 
@@ -178,7 +174,7 @@ template <class R, const NipSheet& S> struct Parts {
         AddAddress(
             c, 96,
             {&R::P96, &R::P97, &R::P98, &R::P99, &R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105},
-            ByPosition, 0);
+            false, 0);
 
         SectionDescription<R>& d1 = page.Add(Sheet.Heading("D.") + QLatin1Char('\n') + Sheet.Heading("D.1."));
         d1.Row({C::CountLabel(106, Sheet(106), &R::P106).Span(2),
@@ -208,7 +204,7 @@ template <class R, const NipSheet& S> struct Parts {
     }
 
     static ScreenDescription<R> Of() {
-        ScreenDescription<R> s = nip_screen::SheetWindow<R>("Nip2_4Frm", "&Weryfkacja", "DBGrid1");
+        ScreenDescription<R> s = nip_screen::SheetWindow<R>("Nip2_4Frm", "&Weryfikacja", "DBGrid1");
         s.Height = 580;
         s.CancelName = QStringLiteral("BitBtn2");
         s.Opens = {Dictionary::Imiona};

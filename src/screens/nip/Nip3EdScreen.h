@@ -7,6 +7,7 @@
 // texts stored just before verifying and saving, the findings as text).
 
 #include "screens/EntryScreen.h"
+#include "screens/ScreenAddress.h"
 #include "screens/SheetCells.h"
 #include "sheets/nip/Nip3EdCaptions.h"
 
@@ -18,21 +19,12 @@
 
 namespace nip3ed {
 
-// The dictionary each part of an address completes from.
-inline constexpr std::array<LookupSource, 12> AdresSlowniki = {
-    LookupSource::Kraje, LookupSource::Wojew,  LookupSource::Powiaty, LookupSource::Gminy,
-    LookupSource::Ulice, LookupSource::None,   LookupSource::None,    LookupSource::Miasta,
-    LookupSource::None,  LookupSource::Poczty, LookupSource::None,    LookupSource::None};
-
 // The longest text of each part (0: as much as the value table keeps): the country 25, the
 // house and flat numbers 6, the postal code free, the rest 80.
 inline constexpr std::array<int, 12> AdresLimity = {25, 80, 80, 80, 80, 6, 6, 80, 0, 80, 80, 80};
+// NIP-1's address of registered stay, its district of any length.
+inline constexpr std::array<int, 12> ZameldowanieLimity = {25, 80, 0, 80, 80, 6, 6, 80, 0, 80, 80, 80};
 inline constexpr std::array<int, 12> BezLimitow = {};
-
-// The editors of a company's seat address kept in the declaration header.
-inline constexpr std::array<const char*, 12> AdresNaglowka = {"FKraj",     "FWojew",   "FPowiat",  "FGmina",
-                                                              "FUlica",    "FPosesja", "FLokal",   "FMiasto",
-                                                              "FKodPoczt", "FPoczta",  "FTelefon", "FFaks"};
 
 // A text of position `pole`, held in a member or a slot of the record.
 template <class R> CellDescription<R> Text(int pole, const char* caption, int maxLength = 0) {
@@ -124,36 +116,22 @@ void AddPurposeSection(ScreenPageDescription<R>& page, const SheetCells<R>& shee
 struct Adres {
     const std::array<int, 12>* Limity = &AdresLimity;
     bool WielkoscLiter = false; // street and town complete respecting the letter case typed
-    const std::array<const char*, 12>* Nazwy = nullptr; // editors named otherwise than F<n>
+    bool PoRolach = false; // editors named after their roles (a company's seat kept in the header), else F<n>
 };
 
-// The twelve cells of the address from position `first` on.
-template <class R> std::array<CellDescription<R>, 12> AddressCells(int first, const Adres& a) {
-    std::array<CellDescription<R>, 12> cells;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const LookupSource source = AdresSlowniki[i];
-        const bool cased =
-            a.WielkoscLiter && (source == LookupSource::Ulice || source == LookupSource::Miasta);
-        CellDescription<R> c =
-            Text<R>(first + static_cast<int>(i), nip3edcaptions::Address[i], (*a.Limity)[i]);
-        if (source != LookupSource::None)
-            c = c.Completes(source, cased);
-        if (a.Nazwy != nullptr)
-            c = c.Named(QString::fromLatin1((*a.Nazwy)[i]));
-        cells[i] = c;
-    }
-    return cells;
-}
-
-// The address in four rows, as the form lays it out.
-template <class R> void AddAddress(SectionDescription<R>& section, std::array<CellDescription<R>, 12> cells) {
-    section.Row({cells[0].Span(3), cells[1].Span(5), cells[2].Span(4)});
-    section.Row({cells[3].Span(4), cells[4].Span(4), cells[5].Span(2), cells[6].Span(2)});
-    section.Row({cells[7].Span(5), cells[8].Span(3), cells[9].Span(4)});
-    section.Row({cells[10].Span(6), cells[11].Span(6)});
-}
+// The address from position `first` on in four rows, as the form lays it out: the ten parts
+// of every address, then the phone and the fax.
 template <class R> void AddAddress(SectionDescription<R>& section, int first, const Adres& a = {}) {
-    AddAddress<R>(section, AddressCells<R>(first, a));
+    const auto cell = [&](std::size_t k) {
+        CellDescription<R> c =
+            Text<R>(first + static_cast<int>(k), nip3edcaptions::Address[k], (*a.Limity)[k]);
+        const char* role = k < 10 ? screen_address::Roles[k] : k == 10 ? "FTelefon" : "FFaks";
+        return a.PoRolach ? c.Named(QString::fromLatin1(role)) : c;
+    };
+    screen_address::Rows<R>(
+        section, screen_address::ThreeRows, [&](std::size_t, std::size_t k) { return cell(k); },
+        a.WielkoscLiter);
+    section.Row({cell(10).Span(6), cell(11).Span(6)});
 }
 
 // The declarant's closing section, part C: the statement, the first name (completing from the

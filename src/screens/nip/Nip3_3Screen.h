@@ -87,7 +87,7 @@ template <class R, const NipSheet& S> struct Parts {
     static ScreenDescription<R> Of() {
         // None of the name lists is committed when the window closes.
         ScreenDescription<R> s = nip3ed::PersonWindow<R>("Nip3_3Frm");
-        s.WeryfCaption = QStringLiteral("&Weryfkacja");
+        s.WeryfCaption = QStringLiteral("&Weryfikacja");
         s.CancelName = QStringLiteral("BitBtn2");
         Page1(s);
         Page2(s);

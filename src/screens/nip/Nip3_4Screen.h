@@ -51,7 +51,7 @@ template <class R, const NipSheet& S> struct Parts {
     }
 
     static ScreenDescription<R> Of() {
-        ScreenDescription<R> s = Frame<R>("Nip3_4Frm", "&Weryfkacja", "DBGrid1");
+        ScreenDescription<R> s = Frame<R>("Nip3_4Frm", "&Weryfikacja", "DBGrid1");
         s.CancelName = QStringLiteral("BitBtn2");
         s.Opens = {Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
         PersonPage1<R>(s, Nip3Texts, Sheet);

@@ -32,7 +32,7 @@ template <class R, const NipSheet& S> struct Parts {
     }
 
     static ScreenDescription<R> Of() {
-        ScreenDescription<R> s = nip_screen::SheetWindow<R>("NipB_4Frm", "&Weryfkacja", "DBGrid1");
+        ScreenDescription<R> s = nip_screen::SheetWindow<R>("NipB_4Frm", "&Weryfikacja", "DBGrid1");
         nip_screen::AddBlockPages<R>(s, Sheet, 5, &AddAccount, 54, &R::P54);
         return s;
     }

@@ -81,20 +81,18 @@ template <class R> CellDescription<R> Office(int pole, const QString& caption, c
     return ScreenCells<R>::Frame(pole, caption).FrameNamed(QString::fromLatin1(frameName));
 }
 
-// An address of ten positions from `first` (AddressCells: the country at most `countryLength`
+// An address of ten positions from `first` (AddressRows: the country at most `countryLength`
 // characters, 0: none; the postal code any text), captioned from the form's sheet, in the
 // form's rows. `names` are the controls' names (empty: F<N>).
 template <class R>
 void Address(SectionDescription<R>& section, int first, const std::array<QString R::*, 10>& members,
              const SheetCells<R>& sheet, int countryLength = 25,
              const std::array<const char*, 10>& names = {}) {
-    const auto c = AddressCells<R>(first, countryLength, 0, [&](int pole, std::size_t k) {
-        const CellDescription<R> cell = Text<R>(sheet, pole, members[k]);
-        return names[k] != nullptr ? cell.Named(QString::fromLatin1(names[k])) : cell;
-    });
-    section.Row({c[0].Span(3), c[1].Span(5), c[2].Span(4)});
-    section.Row({c[3].Span(4), c[4].Span(3), c[5].Span(2), c[6].Span(3)});
-    section.Row({c[7].Span(5), c[8].Span(3), c[9].Span(4)});
+    AddressRows<R>(section, screen_address::NipBlockRows, first, countryLength, 0,
+                   [&](int pole, std::size_t k) {
+                       const CellDescription<R> cell = Text<R>(sheet, pole, members[k]);
+                       return names[k] != nullptr ? cell.Named(QString::fromLatin1(names[k])) : cell;
+                   });
 }
 
 // The office's data (TBiuro), read afresh by each button; what it lacks is copied empty.

@@ -7,6 +7,7 @@
 // tax office's annotations.
 
 #include "screens/EntryScreen.h"
+#include "screens/ScreenAddress.h"
 #include "screens/SheetCells.h"
 
 #ifndef Q_MOC_RUN
@@ -71,37 +72,23 @@ template <class R> CellDescription<R> BlockNumber(int k) {
     return ScreenCells<R>::Heading(QString::number(k));
 }
 
-// The cells of the ten parts of an address from position `first` on, each made by
-// cell(position, part): country, voivodeship, district, commune, street, house and flat number,
-// town, post code (any text) and post office, completing from their dictionaries; at most 80
-// characters each, but the country `countryLength`, the house and flat numbers 6 and the post
-// code `codeLength` (0: no limit of their own).
+// The rows of the ten parts of an address from position `first` on, laid out as `layout`, each
+// made by cell(position, part): at most 80 characters each, but the country `countryLength`,
+// the house and flat numbers 6 and the post code `codeLength` (0: no limit of their own).
 template <class R, class Cell>
-std::array<CellDescription<R>, 10> AddressCells(int first, int countryLength, int codeLength, Cell cell) {
-    using enum LookupSource;
+void AddressRows(SectionDescription<R>& section, const screen_address::Layout& layout, int first,
+                 int countryLength, int codeLength, Cell cell) {
     const std::array<int, 10> lengths = {countryLength, 80, 80, 80, 80, 6, 6, 80, codeLength, 80};
-    const std::array<LookupSource, 10> lookups = {Kraje, Wojew, Powiaty, Gminy, Ulice,
-                                                  None,  None,  Miasta,  None,  Poczty};
-    std::array<CellDescription<R>, 10> cells;
-    for (std::size_t k = 0; k < cells.size(); ++k)
-        cells[k] = cell(first + static_cast<int>(k), k).MaxLen(lengths[k]).Completes(lookups[k]);
-    return cells;
-}
-
-// An address's cells in the rows of the sheets: country, voivodeship, district, commune;
-// street, house and flat number; town, post code, post office.
-template <class R>
-void AddAddressRows(SectionDescription<R>& section, const std::array<CellDescription<R>, 10>& c) {
-    section.Row({c[0].Span(3), c[1].Span(3), c[2].Span(3), c[3].Span(3)});
-    section.Row({c[4].Span(6), c[5].Span(3), c[6].Span(3)});
-    section.Row({c[7].Span(5), c[8].Span(2), c[9].Span(5)});
+    screen_address::Rows<R>(section, layout, [&](std::size_t, std::size_t k) {
+        return cell(first + static_cast<int>(k), k).MaxLen(lengths[k]);
+    });
 }
 
 // The rows of an address kept by position from `first` on, captioned from the sheet; the
 // country at most 25 characters, the post code as many as the value table keeps.
 template <class R> void AddAddress(SectionDescription<R>& section, int first, const SheetCells<R>& sheet) {
-    AddAddressRows<R>(section, AddressCells<R>(first, 25, text_limits::Tekst,
-                                               [&sheet](int pole, std::size_t) { return sheet.Text(pole); }));
+    AddressRows<R>(section, screen_address::NipRows, first, 25, text_limits::Tekst,
+                   [&sheet](int pole, std::size_t) { return sheet.Text(pole); });
 }
 
 // The closing sections of a sheet: C with the date of filling and the two signatures that

@@ -20,13 +20,9 @@ template <class R, const PccSheet& Sheet> struct Pcc1Screens {
                                                               &R::P31, &R::P32, &R::P33, &R::P34, &R::P35};
     static constexpr std::array<QString R::*, 9> AddressG = {&R::P75, &R::P76, &R::P77, &R::P78, &R::P79,
                                                              &R::P80, &R::P81, &R::P82, &R::P83};
-    static constexpr std::array<const char*, 10> AddressNamesB = {
-        "FKraj",    "FWojew", "FPowiat", "FGmina",    "FUlica",
-        "FPosesja", "FLokal", "FMiasto", "FKodPoczt", "FPoczta"};
 
     static void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
-        ScreenPageDescription<R>& page =
-            s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
+        ScreenPageDescription<R>& page = s.AddPage(S.Fixed("tab.identification"), QStringLiteral("TabMain"));
         page.Add(S(5), SectionStyle::Group).Row({S.Date(5, &R::P5).Span(4)});
         SectionDescription<R>& a = page.Add(S.Heading("A."), SectionStyle::Group);
         a.Row({S.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
@@ -35,24 +31,22 @@ template <class R, const PccSheet& Sheet> struct Pcc1Screens {
                S.Boxes(7, &R::SetRodzajPodatnika).Span(8)});
         b.Row({S.Memo(8, &R::P8).Named(QStringLiteral("FNazwa")).Span(12)});
         b.Row({S.Text(9, &R::P9).Span(6), S.Text(10, &R::P10).Span(6)});
-        pcc_screen::Address<R>(S, b, 11, true, AddressB, AddressNamesB);
+        screen_address::FromSheet<R>(b, S, 11, AddressB, 10);
         b.Row({S.Boxes(21, &R::SetRodzajStrony).Span(12)});
     }
 
     static void PozostaliPodatnicy(ScreenDescription<R>& s) {
-        ScreenPageDescription<R>& page =
-            s.AddPage(QStringLiteral("Dane ident. cd."), QStringLiteral("TabSheet2"));
+        ScreenPageDescription<R>& page = s.AddPage(S.Fixed("tab.others"), QStringLiteral("TabSheet2"));
         SectionDescription<R>& c = page.Add(S.Heading("C."));
         c.Row({S.Text(2, &R::P2).MaxLen(13).Span(4), S.Boxes(22, &R::SetRodzajPodatnikaC).Span(8)});
         c.Row({S.Memo(23, &R::P23).Span(12)});
         c.Row({S.Text(24, &R::P24).Span(6), S.Text(25, &R::P25).Span(6)});
-        pcc_screen::Address<R>(S, c, 26, true, AddressC);
+        screen_address::FromSheet<R>(c, S, 26, AddressC, 10, screen_address::ThreeRows, false);
         c.Row({S.Boxes(36, &R::SetRodzajStronyC).Span(12)});
     }
 
     static void Przedmiot(ScreenDescription<R>& s) {
-        ScreenPageDescription<R>& page =
-            s.AddPage(QStringLiteral("Przedmiot opodatkowania"), QStringLiteral("TabSheet5"));
+        ScreenPageDescription<R>& page = s.AddPage(S.Fixed("tab.subject"), QStringLiteral("TabSheet5"));
         SectionDescription<R>& d = page.Add(S.Heading("D."));
         d.Row({S.Boxes(37, &R::SetPrzedmiotOpodatkowania).Span(12)});
         d.Row({S.Boxes(38, &R::SetMiejscePolozenia).Span(6), S.Boxes(39, &R::SetMiejsceCzynnosci).Span(6)});
@@ -79,7 +73,7 @@ template <class R, const PccSheet& Sheet> struct Pcc1Screens {
     }
 
     static void Podatek(ScreenDescription<R>& s) {
-        ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("Podatek"), QStringLiteral("TabSheet3"));
+        ScreenPageDescription<R>& page = s.AddPage(S.Fixed("tab.tax"), QStringLiteral("TabSheet3"));
         SectionDescription<R>& f = page.Add(S.Heading("F.1."));
         f.Row({C::Heading(S.Fixed("F.1.kind")).Span(5), C::Heading(S.Fixed("F.1.base")).Span(3),
                C::Heading(S.Fixed("F.1.rate")).Span(2), C::Heading(S.Fixed("F.1.tax")).Span(2)});
@@ -98,8 +92,7 @@ template <class R, const PccSheet& Sheet> struct Pcc1Screens {
     }
 
     static void UmowaSpolki(ScreenDescription<R>& s) {
-        ScreenPageDescription<R>& page =
-            s.AddPage(QStringLiteral("Podatek cd."), QStringLiteral("TabSheet6"));
+        ScreenPageDescription<R>& page = s.AddPage(S.Fixed("tab.tax.continued"), QStringLiteral("TabSheet6"));
         SectionDescription<R>& f2 = page.Add(S.Heading("F.2."));
         f2.Row({C::Note(S.Heading("F.2.1.")).Span(12)});
         f2.Row({S.Boxes(64, &R::SetPodstawaOpodatkowania).Vertical().Span(12)});
@@ -114,21 +107,19 @@ template <class R, const PccSheet& Sheet> struct Pcc1Screens {
     }
 
     static void Zaplata(ScreenDescription<R>& s) {
-        ScreenPageDescription<R>& page =
-            s.AddPage(QStringLiteral("Podatek cd."), QStringLiteral("TabSheet1"));
+        ScreenPageDescription<R>& page = s.AddPage(S.Fixed("tab.tax.continued"), QStringLiteral("TabSheet1"));
         SectionDescription<R>& f23 = page.Add(S.Heading("F.2.3."));
         f23.Row(Kwota(C::Computed(72, LabelFormat::Money)));
         f23.Row(Kwota(Zl(73)));
         SectionDescription<R>& f3 = page.Add(S.Heading("F.3."));
         f3.Row(Kwota(C::Computed(74, LabelFormat::Money)));
         SectionDescription<R>& g = page.Add(S.Heading("G."), SectionStyle::Group);
-        pcc_screen::Address<R>(S, g, 75, false, AddressG);
+        screen_address::FromSheet<R>(g, S, 75, AddressG, 10, screen_address::NoCountry, false);
         page.Add(S.Heading("H."), SectionStyle::Group).Row({C::Count(84, S(84), &R::P84).Span(6)});
     }
 
     static void Oswiadczenia(ScreenDescription<R>& s) {
-        ScreenPageDescription<R>& page =
-            s.AddPage(QStringLiteral("Oświadczenia"), QStringLiteral("TabSheet4"));
+        ScreenPageDescription<R>& page = s.AddPage(S.Fixed("tab.statements"), QStringLiteral("TabSheet4"));
         page.Add(S.Heading("I.1.")).Row(pcc_screen::Statement<R>(S, 85, &R::P85, &R::P86, &R::P87));
         page.Add(S.Heading("I.2."))
             .Row(pcc_screen::Statement<R>(S, 89, &R::P89, &R::P90, &R::P91))

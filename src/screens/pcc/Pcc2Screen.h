@@ -17,8 +17,6 @@ template <class R, const PccSheet& Sheet> struct Pcc2Screens {
         &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17, &R::P18, &R::P19};
     static constexpr std::array<QString R::*, 9> AddressKancelarii = {
         &R::P20, &R::P21, &R::P22, &R::P23, &R::P24, &R::P25, &R::P26, &R::P27, &R::P28};
-    static constexpr std::array<const char*, 9> AddressNames = {
-        "FWojew", "FPowiat", "FGmina", "FUlica", "FPosesja", "FLokal", "FMiasto", "FKodPoczt", "FPoczta"};
 
     static void Platnik(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("A. - B."), QStringLiteral("TabMain"));
@@ -33,13 +31,13 @@ template <class R, const PccSheet& Sheet> struct Pcc2Screens {
                S.Boxes(7, &R::SetRodzajPlatnika).Span(8)});
         b.Row({S.Text(8, &R::P8).Named(QStringLiteral("FNazwa")).Span(12)});
         b.Row({S.Text(9, &R::P9).Named(QStringLiteral("FNazwaSkr")).Span(8), S.Text(10, &R::P10).Span(4)});
-        pcc_screen::Address<R>(S, b, 11, false, AddressPlatnika, AddressNames);
+        screen_address::FromSheet<R>(b, S, 11, AddressPlatnika, 10, screen_address::NoCountry);
     }
 
     static void Kancelaria(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C. - E."), QStringLiteral("TabSheet4"));
-        pcc_screen::Address<R>(S, page.Add(S.Heading("C."), SectionStyle::Group), 20, false,
-                               AddressKancelarii);
+        screen_address::FromSheet<R>(page.Add(S.Heading("C."), SectionStyle::Group), S, 20, AddressKancelarii,
+                                     10, screen_address::NoCountry, false);
         SectionDescription<R>& d = page.Add(S.Heading("D."), SectionStyle::Group);
         const QString zloty = QStringLiteral(",0.00 zł");
         S.Lines(d, {C::Amount(29, {}, zloty), C::Amount(30, {}, zloty), C::Computed(31, LabelFormat::Money)});

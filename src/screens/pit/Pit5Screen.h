@@ -27,7 +27,7 @@ public:
     // format, the advances of the earlier months, which its record always carries from the
     // previous month, as a computed label.
     static ScreenDescription<R> Describe(const Pit5Sheet& sheet) {
-        const Pit5Pages15 pages{sheet.Form};
+        const Pit5Pages15 pages{sheet};
         ScreenDescription<R> s =
             pitscreen::GridWindow<R>(QStringLiteral("Pit5_%1Frm").arg(QLatin1String(R::Wersja)));
         s.Height = sheet.Older ? 574 : 580;
@@ -42,18 +42,19 @@ public:
     }
 
 private:
-    explicit Pit5Pages15(const FormSheet& sheet) : sheet_{sheet.OnScreen, sheet.Headings, sheet.Texts} {}
+    explicit Pit5Pages15(const Pit5Sheet& sheet)
+        : sheet_{sheet.Form.OnScreen, sheet.Form.Headings, sheet.Form.Texts}, zlote_{sheet.Formats} {}
 
     const SheetCells<R> sheet_;
+    const TAmountFormats& zlote_;
 
     Cell Share(int pole) const { return C::Amount(pole, sheet_(pole), QStringLiteral(",0.00 %")); }
 
-    static Cell Amt(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0.00")); }
-    static Cell Whole(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0")); }
-    static Cell Lbl(int pole, const QString& text = {}) {
-        return C::Computed(pole, LabelFormat::TwoDecimals, text);
+    // An amount edit and a computed amount in the places the sheet prints the position.
+    Cell Amt(int k) const { return C::Amount(k, {}, Utf8(zlote_.Whole(k) ? "#,##0" : "#,##0.00")); }
+    Cell Lbl(int k) const {
+        return C::Computed(k, zlote_.Whole(k) ? LabelFormat::Whole : LabelFormat::TwoDecimals);
     }
-    static Cell WholeLbl(int pole) { return C::Computed(pole, LabelFormat::Whole); }
     // A row of the form: its caption, then its box.
     std::vector<Cell> Line(Cell box) const { return sheet_.Line(std::move(box)); }
 
@@ -79,7 +80,7 @@ private:
         page.Add(sheet_.Heading("G.")).Row(Line(Amt(41).ShowsStatus()));
         page.Add(sheet_.Heading("H.")).Row(Line(Lbl(42).PrintChecked()));
         SectionDescription<R>& i = page.Add(sheet_.Heading("I."));
-        sheet_.Lines(i, {Amt(43), WholeLbl(44).PrintChecked()});
+        sheet_.Lines(i, {Amt(43), Lbl(44).PrintChecked()});
         page.Add(sheet_.Heading("J.")).Row(Line(Lbl(45)));
         SectionDescription<R>& j2 = page.Add(sheet_.Heading("J.2."));
         ContributionRows(j2, sheet_, Contribution::Health, Pit5Style());
@@ -91,17 +92,16 @@ private:
     void Page3(ScreenDescription<R>& s) const {
         ScreenPageDescription<R>& page = s.AddNumberedPage(3);
         SectionDescription<R>& j3 = page.Add(sheet_.Heading("J.3."));
-        sheet_.Lines(j3, {Lbl(51).PrintChecked(), Whole(52), WholeLbl(53).PrintChecked(),
-                          WholeLbl(54).PrintChecked()});
+        sheet_.Lines(j3, {Lbl(51).PrintChecked(), Amt(52), Lbl(53).PrintChecked(), Lbl(54).PrintChecked()});
 
         SectionDescription<R>& j4 = page.Add(sheet_.Heading("J.4."));
         j4.Row({C::Note(sheet_.Fixed("J.4.basis")).Span(12)});
         j4.Row({C::Memo(55, sheet_(55), &R::P55).Span(6), C::Memo(56, sheet_(56), &R::P56).Span(6)});
-        j4.Row({C::Note(sheet_(57)).Span(3), Whole(57).Span(3), Whole(58).Span(3),
-                Whole(59).ShowsStatus().Span(3)});
+        j4.Row(
+            {C::Note(sheet_(57)).Span(3), Amt(57).Span(3), Amt(58).Span(3), Amt(59).ShowsStatus().Span(3)});
 
         SectionDescription<R>& j5 = page.Add(sheet_.Heading("J.5."));
-        sheet_.Lines(j5, {WholeLbl(60).PrintChecked(), Whole(61), WholeLbl(62).PrintChecked(), Whole(63)});
+        sheet_.Lines(j5, {Lbl(60).PrintChecked(), Amt(61), Lbl(62).PrintChecked(), Amt(63)});
 
         SectionDescription<R>& k = page.Add(sheet_.Heading("K."));
         const std::array<std::array<QString R::*, 4>, 4> texts4{{{&R::P64, &R::P65, &R::P66, &R::P67},

@@ -70,7 +70,7 @@ struct Pit5Style {
     QString Shares = QStringLiteral(",0.00 %");   // of the share edits
     LabelFormat Labels = LabelFormat::TwoDecimals;
     bool PrintChecked = true; // the labels of income and loss follow the record's print check
-    QString Taken = QStringLiteral("Z poprzedniej deklaracji"); // the title of the taken-over row
+    QString Taken = Utf8(pitcaption::ZPoprzedniejDeklaracji); // the title of the taken-over row
     int TitleColumns = 4; // the row titles of the source rows; each amount takes two columns of the rest
     int NipColumns = 4;   // a business's NIP, before its REGON (three) and its place (the rest of nine)
 };
@@ -102,7 +102,7 @@ template <class R> void SourceRows(SectionDescription<R>& s, int k, const Pit5St
            shown("FPrzych", "PopMies", [k](R& r) { return r.PrzychPopMies[k]; }),
            shown("FKoszt", "PopMies", [k](R& r) { return r.KosztPopMies[k]; }),
            net("FDoch", "PopMies", &Dochod, false), net("FStr", "PopMies", &Strata, false)});
-    s.Row({C::Note(QStringLiteral("Aktualny miesiąc")).Span(title),
+    s.Row({C::Note(Utf8(pitcaption::AktualnyMiesiac)).Span(title),
            C::ExtraAmount(
                Name("FPrzych", k, "AktMies"), [k](R& r) { return r.PrzychAktMies[k]; },
                [k](R& r, Currency v) { r.SetPrzychAktMies(k, v); }, style.Amounts)
@@ -133,12 +133,12 @@ void ContributionRows(SectionDescription<R>& s, const SheetCells<R>& sheet, Cont
     Currency R::*popMies = health ? &R::SklZdrowPopMies : &R::SklSpolPopMies;
     Currency R::*aktMies = health ? &R::SklZdrowAktMies : &R::SklSpolAktMies;
     void (R::*setAktMies)(Currency) = health ? &R::SetSklZdrowAktMies : &R::SetSklSpolAktMies;
-    s.Row({C::Note(what + QStringLiteral(" - kwota z poprzedniej deklaracji")).Span(8),
+    s.Row({C::Note(what + Utf8(pitcaption::KwotaZPoprzedniej)).Span(8),
            C::ExtraLabel(
                QStringLiteral("F") + name + QStringLiteral("PopMies"), [popMies](R& r) { return r.*popMies; },
                style.Labels)
                .Span(4)});
-    s.Row({C::Note(what + QStringLiteral(" - bieżący miesiąc")).Span(8),
+    s.Row({C::Note(what + Utf8(pitcaption::BiezacyMiesiac)).Span(8),
            C::ExtraAmount(
                QStringLiteral("F") + name + QStringLiteral("AktMies"), [aktMies](R& r) { return r.*aktMies; },
                [setAktMies](R& r, Currency v) { (r.*setAktMies)(v); }, style.Amounts)
@@ -155,7 +155,7 @@ void SinceJanuary(SectionDescription<R>& s, int przychod, const Pit5Style& style
         CellDescription<R> c = C::Computed(pole, style.Labels, SheetCaption(sheet, pole)).Span(2);
         return printChecked && style.PrintChecked ? c.PrintChecked() : c;
     };
-    s.Row({C::Note(QStringLiteral("Od początku roku")).Span(4), label(przychod, false),
+    s.Row({C::Note(Utf8(pitcaption::OdPoczatkuRoku)).Span(4), label(przychod, false),
            label(przychod + 1, false), label(przychod + 2, true), label(przychod + 3, true)});
 }
 
@@ -228,7 +228,7 @@ inline Pit5Style OlderStyle() {
     s.Shares = QStringLiteral(",0.00 %;-,0.00 %");
     s.Labels = LabelFormat::Money;
     s.PrintChecked = false;
-    s.Taken = QStringLiteral("Z poprzedniej dekl.");
+    s.Taken = Utf8(pitcaption::ZPoprzedniejDekl);
     s.NipColumns = 3;
     return s;
 }

@@ -26,9 +26,7 @@ void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
            Sheet.Text(8, &R::Imie).Named(Utf8("FImie")).Completes(LookupSource::Imiona).Span(3),
            C::Date(9, Sheet(9), &R::DataUr).Named(Utf8("FDataUr")).Span(2)});
     b.Row({C::Note(Sheet.Heading("B.2.").section(QLatin1Char(' '), 1)).Span(12)});
-    pitscreen::AddressRows<R>(
-        b, 10, {&R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17, &R::P18, &R::P19},
-        true);
+    pitscreen::AddressRows<R>(b, 10, screen_address::Members10<R>, true);
 }
 
 void DochodyZaliczka(ScreenDescription<R>& s) {

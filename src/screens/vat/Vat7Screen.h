@@ -66,7 +66,7 @@ template <class R, const Vat7Sheet& S> struct Vat7Screens {
                Sheet.Boxes(8, &R::SetRodzajPodatnika).Span(8)});
         b.Row({Sheet.Text(9, &R::P9).Named(QStringLiteral("FNazwa")).Span(12)});
         b.Row({C::Note(Sheet.Fixed("address")).Span(12)});
-        vat_sheet::Address<R>(b, Sheet, 10, vat_sheet::Vat7Address<R>, 10);
+        screen_address::FromSheet<R>(b, Sheet, 10, screen_address::Members10<R>, 10);
     }
 
     static void Sprzedaz(ScreenDescription<R>& s) {
@@ -134,7 +134,8 @@ template <class R, const Vat7Sheet& S> struct Vat7Screens {
         b.Row({C::Note(Sheet.Heading("B.1.")).Span(12)});
         b.Row({Sheet.Boxes(8, &R::SetRodzajPodatnika).Span(12)});
         b.Row({Sheet.Text(9, &R::P9).Named(QStringLiteral("FNazwa")).Span(12)});
-        vat_sheet::Address<R>(page.Add(Sheet.Heading("B.2.")), Sheet, 10, vat_sheet::Vat7Address<R>);
+        screen_address::FromSheet<R>(page.Add(Sheet.Heading("B.2.")), Sheet, 10,
+                                     screen_address::Members10<R>);
 
         SectionDescription<R>& c = vat_sheet::AddPart(page, Sheet, "C.");
         c.Row(Columns("C.base", "C.tax"));

@@ -59,7 +59,7 @@ template <class R>
 void Adres(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, int first,
            const std::array<QString R::*, 13>& m, const char* faxName) {
     SectionDescription<R>& adres = page.Add(sheet.Heading("B.2."));
-    vat_sheet::Address<R>(adres, sheet, first, m);
+    screen_address::FromSheet<R>(adres, sheet, first, m);
     const auto at = [&](int k, const char* name) {
         return sheet.Text(first + k, m[std::size_t(k)]).Named(QString::fromLatin1(name));
     };

@@ -4,6 +4,7 @@
 // two boxes the office fills, the sheet's texts a note shows in lines, the address, and the
 // office's annotations at the foot.
 
+#include "screens/ScreenAddress.h"
 #include "screens/ScreenDescription.h"
 #include "screens/SheetCells.h"
 
@@ -33,31 +34,6 @@ SectionDescription<R>& AddHead(ScreenPageDescription<R>& page, const SheetCells<
              sheet.Frame(2).Span(4), sheet.Frame(3).Span(3)});
     return top;
 }
-
-// The ten positions of an address from `first` (country to post office), the members m[0] to
-// m[9], named by role and captioned by the sheet; the house and flat numbers and the post
-// code hold at most shortLength characters (0: no limit).
-template <class R>
-void Address(SectionDescription<R>& s, const SheetCells<R>& sheet, int first, std::span<QString R::*const> m,
-             int shortLength = 0) {
-    const auto at = [&](int k, const char* name) {
-        return sheet.Text(first + k, m[std::size_t(k)]).Named(QString::fromLatin1(name));
-    };
-    s.Row({at(0, "FKraj").Completes(LookupSource::Kraje).Span(3),
-           at(1, "FWojew").Completes(LookupSource::Wojew).Span(5),
-           at(2, "FPowiat").Completes(LookupSource::Powiaty).Span(4)});
-    s.Row({at(3, "FGmina").Completes(LookupSource::Gminy).Span(4),
-           at(4, "FUlica").Completes(LookupSource::Ulice).Span(4),
-           at(5, "FPosesja").MaxLen(shortLength).Span(2), at(6, "FLokal").MaxLen(shortLength).Span(2)});
-    s.Row({at(7, "FMiasto").Completes(LookupSource::Miasta).Span(5),
-           at(8, "FKodPoczt").MaxLen(shortLength).Span(3),
-           at(9, "FPoczta").Completes(LookupSource::Poczty).Span(4)});
-}
-
-// The members of the address of both VAT-7 editions' records, positions 10 to 19.
-template <class R>
-inline constexpr QString R::*Vat7Address[] = {&R::P10, &R::P11, &R::P12, &R::P13, &R::P14,
-                                              &R::P15, &R::P16, &R::P17, &R::P18, &R::P19};
 
 // Part `part` under its heading as the screen words it: where the screen breaks the heading
 // over lines, its first line titles the section and the others stand in a note under it.

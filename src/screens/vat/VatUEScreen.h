@@ -106,9 +106,7 @@ template <class R, const VatUESheet& S> struct VatUEScreens {
         SectionDescription<R>& b = page.Add(Sheet.Heading("B."), SectionStyle::Group);
         vat_ue_screen::Podatnik(b, Sheet);
         b.Row({C::Note(Sheet.Fixed("address")).Span(12)});
-        constexpr QString R::*address[] = {&R::P9,  &R::P10, &R::P11, &R::P12, &R::P13,
-                                           &R::P14, &R::P15, &R::P16, &R::P17, &R::P18};
-        vat_sheet::Address<R>(b, Sheet, 9, address, 10);
+        screen_address::FromSheet<R>(b, Sheet, 9, screen_address::Members9<R>, 10);
         vat_ue_screen::Przypisy(b, Sheet);
     }
 

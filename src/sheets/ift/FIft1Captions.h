@@ -116,8 +116,9 @@ inline constexpr THeadingTable<10> Ift1Headings = {{
     {"F.", "ADNOTACJE URZĘDU SKARBOWEGO"},
 }};
 
-inline constexpr TTextTable<18> Ift1Texts = {{
+inline constexpr TTextTable<19> Ift1Texts = {{
     {"symbol", "IFT-1/IFT-1R"},
+    {"tab.identification", common::DaneIdentyfikacyjne},
     {"title", "INFORMACJA O WYSOKOŚCI PRZYCHODU (DOCHODU) UZYSKANEGO PRZEZ OSOBY NIEMAJĄCE MIEJSCA "
               "ZAMIESZKANIA LUB SIEDZIBY NA TERYTORIUM RZECZYPOSPOLITEJ POLSKIEJ"},
     {"period", "Informacja za okres"},

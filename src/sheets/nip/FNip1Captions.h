@@ -75,7 +75,7 @@ inline constexpr auto Nip1ScreenCaptions =
                           "rachunek wskazany pod "
                           "nr 1."},
                          {99, 0, "Data rejestracji"},
-                         {147, 0, "Data wypełniania zgłoszenia"},
+                         {147, 0, "Data wypełnienia zgłoszenia"},
                          {148, 0, "Podpis (pieczątka) składającego / osoby reprezentującej składającego"},
                          {149, 0, nip3edcaptions::OfficeNotesOnScreen},
                      });

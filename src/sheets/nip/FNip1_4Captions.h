@@ -64,7 +64,7 @@ inline constexpr auto Nip1_4ScreenCaptions =
                          {19, 0, "Seria i nr dokumentu stwierdzającego tożsamość 2)"},
                          {58, 0, "Data rozpoczęcia działalności"},
                          {60, 0, "Rodzaj przeważającej działalności"},
-                         {67, 0, "Numer rachunku bankowgo poprzednio wskazanego do zwrotu"},
+                         {67, 0, "Numer rachunku bankowego poprzednio wskazanego do zwrotu"},
                          {94, 0, "Data rejestracji lub zmiany"},
                          {99, 0, "Adres ważny od"},
                          {129, 0, "Data wypełnienia zgłoszenia"},

@@ -109,7 +109,7 @@ inline constexpr auto Nip2ScreenCaptions = RewordedCaptions(
         {11, 0, "Nazwa organu rejestrowego"},
         {13, 0, "Data rejestracji"},
         {28, 0, "Data"},
-        {30, 2, "2. jednostka organizacyjna nie mająca osobowości prawnej"},
+        {30, 2, "2. jednostka organizacyjna niemająca osobowości prawnej"},
         {31, 0, "Szczególna forma prawna."},
         {33, 1, "1. podmiot sporządzający bilans"},
         {33, 2, "2. podmiot niesporządzający bilansu"},
@@ -172,7 +172,7 @@ inline constexpr auto Nip2_3Texts = JoinedTexts(
                           "podatkowej grupy kapitałowej \n(w poz.29 zaznaczony kwadrat 2 lub "
                           "4). W przypadku spółki cywilnej, jawnej, partnerskiej, komandytowej\n"
                           "lub komandytowo-akcyjnej, stosownie do charakteru zgłoszenia, należy "
-                          "dołączyć formularze NIP-D\nz  informacją o (wszystkich) wspólnikach "
+                          "dołączyć formularze NIP-D\nz informacją o (wszystkich) wspólnikach "
                           "(w tym partnerach, komplementariuszach i komandytariuszach)."},
     }});
 

@@ -51,7 +51,7 @@ inline constexpr auto Nip3ScreenCaptions =
                          {43, 0, "Data zameldowania"},
                          {57, 0, "Data zamieszkania"},
                          {63, 0, "Data zakończenia działalności gospodarczej"},
-                         {66, 0, "Data wypełniania zgłoszenia"},
+                         {66, 0, "Data wypełnienia zgłoszenia"},
                          {67, 0, "Podpis składającego"},
                          {70, 0, nip3edcaptions::OfficeNotesOnScreen},
                      });

@@ -34,7 +34,7 @@ inline constexpr auto Nip3_4ScreenCaptions =
                          {18, 0, "Rodzaj dokumentu stwierdzającego tożsamość"},
                          {19, 0, "Seria i nr dokumentu stwierdzającego tożsamość"},
                          {58, 0, "Data zakończenia działalności gospodarczej"},
-                         {65, 0, "Data wypełniania zgłoszenia"},
+                         {65, 0, "Data wypełnienia zgłoszenia"},
                      });
 
 // The headings of the form's parts, and the screen's words where they differ.

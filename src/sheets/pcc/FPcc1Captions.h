@@ -167,8 +167,14 @@ inline constexpr THeadingTable<24> Pcc1Headings = {{
 }};
 
 inline constexpr auto Pcc1Texts = JoinedTexts(
-    TTextTable<15>{{
+    TTextTable<21>{{
         {"symbol", "PCC-1"},
+        {"tab.identification", common::DaneIdentyfikacyjne},
+        {"tab.others", "Dane ident. cd."},
+        {"tab.subject", "Przedmiot opodatkowania"},
+        {"tab.tax", "Podatek"},
+        {"tab.tax.continued", "Podatek cd."},
+        {"tab.statements", "Oświadczenia"},
         EditionMarkText,
         {"title", "DEKLARACJA W SPRAWIE PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"},
         {"notes", "Podstawa prawna: Art. 10 ust. 1 ustawy z dnia 9 września 2000 r. o podatku od czynności "

@@ -80,7 +80,7 @@ inline constexpr TCaptionTable<Pit11Captions.size()> Pit11ScreenCaptions = Rewor
      {5, 0, "Do dnia"},
      {19, 0, "NIP"},
      {33, 3,
-      "3. od jednego zakładu pracy, podwyższone w związku\nz zamieszkiwanie podatnika poza miejscowością,\nw "
+      "3. od jednego zakładu pracy, podwyższone w związku\nz zamieszkiwaniem podatnika poza miejscowością,\nw "
       "której znajduje się zakład pracy"},
      {33, 4,
       "4. od więcej niż jednego zakładu pracy, podwyższone\nw związku z zamieszkiwaniem podatnika poza "

@@ -47,7 +47,7 @@ inline constexpr TCaptionTable<Pit13Captions.size()> Pit13ScreenCaptions = Rewor
      {26, 0,
       "3. Umorzenie udziałów (akcji) objętych w zamian za wkład niepieniężny w postaci przedsiębiorstwa lub "
       "jego zorganizowanej części"},
-     {35, 0, "Podstawa obliczenia podatku (po zaokręgleniu do pełnego złotego)"},
+     {35, 0, "Podstawa obliczenia podatku (po zaokrągleniu do pełnego złotego)"},
      {36, 0, "Należna zaliczka (po zaokrągleniu do pełnych dziesiątek groszy)\n19% kwoty z poz.35."},
      {42, 0, pitcaption::KwotaDoZaplaty}});
 

@@ -4,7 +4,7 @@
 // office, the payer, the rows of the sources of part C (each at the row's first position, the
 // number of taxpayers) and their total, the rows of the settlement, parts D and E and the
 // office's frames. The screens name the sums of 51 and 53 and the first row in their own
-// words, the first kind of payer misspelt as they have always shown it.
+// words.
 
 #include "PitCaptions.h"
 #include "sheets/AmountFormats.h"

@@ -84,7 +84,7 @@ inline constexpr TCaptionTable<Pit5_13Captions.size()> Pit5_13ScreenCaptions =
 inline constexpr auto Pit5_13Headings =
     ScreenWorded(ScreenWorded(Pit5_14Headings, pitcaption::TaxpayerInSmall),
                  {{"C.", "DOCHÓD / STRATA"},
-                  {"D.", "DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONGO I STRAT"},
+                  {"D.", "DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONEGO I STRAT"},
                   {"E.", "ODLICZENIA OD DOCHODU"},
                   {"E.3.", "INNE ODLICZENIA"},
                   {"F.", "ULGI INWESTYCYJNE"},

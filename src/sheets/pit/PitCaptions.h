@@ -18,8 +18,7 @@ inline constexpr const char* DataUrodzenia = "Data urodzenia";
 inline constexpr const char* Regon = "Identyfikator REGON";
 
 // The payer of PIT-8A and PIT-11/8B: the NIP, the kind of payer, the name and the address;
-// the entry screens name the NIP and the kind in short, the first kind misspelt as the
-// screens have always shown it.
+// the entry screens name the NIP and the kind in short.
 inline constexpr auto Payer = JoinedCaptions(TCaptionTable<5>{{
                                                  {1, 0, NipPlatnika},
                                                  {7, 0, "Rodzaj płatnika (zaznaczyć właściwy kwadrat)"},
@@ -157,6 +156,15 @@ constexpr auto Pit5Signed(int first) {
     return JoinedCaptions(TCaptionTable<1>{{{static_cast<std::int16_t>(first), 0, "Podpis podatnika"}}},
                           OfficeCaptions(first + 1));
 }
+
+// The titles of the rows of a source's figures and of a contribution on the PIT-5 and PIT-5L
+// entry screens (the older screens name the taken-over row in short).
+inline constexpr const char* ZPoprzedniejDeklaracji = "Z poprzedniej deklaracji";
+inline constexpr const char* ZPoprzedniejDekl = "Z poprzedniej dekl.";
+inline constexpr const char* AktualnyMiesiac = "Aktualny miesiąc";
+inline constexpr const char* OdPoczatkuRoku = "Od początku roku";
+inline constexpr const char* KwotaZPoprzedniej = " - kwota z poprzedniej deklaracji";
+inline constexpr const char* BiezacyMiesiac = " - bieżący miesiąc";
 
 // The headings of the taxpayer's parts and of the income, alike on every edition of PIT-5
 // and PIT-5L.

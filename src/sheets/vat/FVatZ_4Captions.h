@@ -40,8 +40,8 @@ inline constexpr auto VatZ_4Captions = JoinedCaptions(
 // The screen words the dates without their order of digits and the cessation otherwise.
 inline constexpr auto VatZ_4ScreenCaptions = RewordedCaptions(
     VatZ_4Captions, {
-                        {20, 0, "Data zaprzestania wkonywania czynności"},
-                        {21, 0, "Przyczyna zaprzestania wkonywania czynności (zaznaczyć właściwy kwadrat):"},
+                        {20, 0, "Data zaprzestania wykonywania czynności"},
+                        {21, 0, "Przyczyna zaprzestania wykonywania czynności (zaznaczyć właściwy kwadrat):"},
                         {26, 0, "Data wypełnienia zgłoszenia"},
                     });
 

@@ -60,4 +60,12 @@ struct Vat7Sheet {
     const TAmountFormats& Formats = Vat7Formats; // the amounts it prints in whole zloty
 
     constexpr int BoxesOf(int pole) const { return ::BoxesOf(Boxes, pole); }
+
+    // An edition as its neighbour's sheet, except what `change` sets: a new edition states its
+    // own form sheet and edition and only what else it moves, e.g.
+    //     Vat7Sheet::As(Vat7_9Sheet, [](Vat7Sheet& s) { s.Form = {Vat7_10Wsp, ...}; s.Version = "10"; })
+    template <class Change> static constexpr Vat7Sheet As(Vat7Sheet sheet, Change change) {
+        change(sheet);
+        return sheet;
+    }
 };

@@ -40,7 +40,7 @@ TEST_F(TNipDTest, AThirdPartnerHoldingOnlyATelephoneIsExamined) {
     ASSERT_EQ(r.Validate(), QStringLiteral("W formularzu nie znaleziono błędów"));
     nip::Text(r, 60) = QStringLiteral("58 1");
     EXPECT_EQ(r.Validate(),
-              QStringLiteral("Pozycja 43 powód złożenia informcji - brak wpisu\n"
+              QStringLiteral("Pozycja 43 powód złożenia informacji - brak wpisu\n"
                              "Pozycja 44 data przystąpienia lub wystąpienia ze spółki/grupy - brak wpisu\n"
                              "Pozycja 46 rodzaj podmiotu - brak wpisu\n"
                              "Pozycja 47 nazwa pełna - brak wpisu\n"

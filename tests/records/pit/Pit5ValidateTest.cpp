@@ -93,7 +93,7 @@ TYPED_TEST(Pit5ValidateTest, AUsedRowOfPartKOrMAndAUsedPartL) {
         Line(l + 2, "REGON nie podany") + Line(l + 3, "nazwa pełna nie podana") +
         Line(l + 4, "miejsce prowadzenia działalności nie podane") +
         Line(l + 5, "numer zezwolenia nie podany") + Line(l + 6, "data wydania zezwolenia nie podana") +
-        Line(l + 7, "data rozpoczecia działalności nie podana") + Line(l + 9, "udział nie podany");
+        Line(l + 7, "data rozpoczęcia działalności nie podana") + Line(l + 9, "udział nie podany");
     // Row 1 of part M, used through the month's rental income.
     const int m = L.M(1);
     r.SetPrzychAktMies(L.KRows + 1, 800_zl);

@@ -123,7 +123,7 @@ TEST_F(NipAttachment4ScreensTest, WindowsAndBoxesFollowTheForm) {
         const char* weryf;
         const char* grid;
     };
-    for (const Window& w : {Window{Sheet::B, "NipB_4Frm", "&Weryfkacja", "DBGrid1"},
+    for (const Window& w : {Window{Sheet::B, "NipB_4Frm", "&Weryfikacja", "DBGrid1"},
                             Window{Sheet::C, "NipC_4Frm", "&Weryfikacja", "BledyGrid"},
                             Window{Sheet::D, "NipD_4Frm", "&Weryfikacja", "BledyGrid"}}) {
         std::unique_ptr<TEntryScreen> screen = Made(w.sheet);

@@ -31,7 +31,7 @@ TEST_F(TNip1_4FrmTest, FramesPagesAndNamesFollowTheForm) {
         {"Krata39", "37.", false},
         {"b59", "59. Numer identyfikacyjny REGON nadany składającemu (osobie fizycznej)", true},
         {"b60", "60. Rodzaj przeważającej działalności", true},
-        {"b67", "67. Numer rachunku bankowgo poprzednio wskazanego do zwrotu", true},
+        {"b67", "67. Numer rachunku bankowego poprzednio wskazanego do zwrotu", true},
         {"Krata50", "72. Likwidacja rachunku", false},
         {"b81", "81. Nazwa pełna* / Nazwisko i imię**", true},
         {"b122", "122. NIP-B", false},

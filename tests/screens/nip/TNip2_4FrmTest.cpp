@@ -52,7 +52,7 @@ TEST_F(TNip2_4FrmTest, WindowAndBoxesFollowTheForm) {
     ASSERT_EQ(screen.PageControl()->count(), 5);
     const QStringList tabs = {QStringLiteral("Strona &1"), QStringLiteral("Strona &2"),
                               QStringLiteral("Strona &3"), QStringLiteral("Strona &4"),
-                              QStringLiteral("&Weryfkacja")};
+                              QStringLiteral("&Weryfikacja")};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(screen.PageControl()->tabText(i), tabs[i]);
     EXPECT_EQ(screen.BledyGrid()->objectName(), QStringLiteral("DBGrid1"));

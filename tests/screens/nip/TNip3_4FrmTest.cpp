@@ -30,7 +30,7 @@ TEST_F(TNip3_4FrmTest, FramesPagesAndNamesFollowTheForm) {
         {"Krata8", "37.", false},
         {"b58", "58. Data zakończenia działalności gospodarczej", true},
         {"Krata16", "60.", false},
-        {"b65", "65. Data wypełniania zgłoszenia", true},
+        {"b65", "65. Data wypełnienia zgłoszenia", true},
         {"b68", "68. Pieczęć, nazwa pełna lub imię i nazwisko podmiotu", true},
         {"Krata95", "69. Uwagi urzędu skarbowego", false},
     };
@@ -43,7 +43,7 @@ TEST_F(TNip3_4FrmTest, FramesPagesAndNamesFollowTheForm) {
     QTabWidget* pages = screen.PageControl();
     ASSERT_EQ(pages->count(), 3);
     EXPECT_EQ(pages->tabText(1), QStringLiteral("Strona &2"));
-    EXPECT_EQ(pages->tabText(2), QStringLiteral("&Weryfkacja"));
+    EXPECT_EQ(pages->tabText(2), QStringLiteral("&Weryfikacja"));
     EXPECT_EQ(screen.BledyGrid()->objectName(), QStringLiteral("DBGrid1"));
     EXPECT_EQ(screen.CancelBtn()->objectName(), QStringLiteral("BitBtn2"));
     EXPECT_EQ(Control<QLineEdit>(screen, QStringLiteral("F19"))->maxLength(), 30);
