@@ -9,19 +9,6 @@
 #include <gtest/gtest.h>
 #include <set>
 
-// Whether the record holds an amount typed with grosze at position pole in whole zloty: cut,
-// or rounded to the zloty, by the rule of its field or by its own SetValue.
-template <class R> bool TakenWhole(int pole) {
-    if constexpr (HoldsAmounts<R>) {
-        const Currency typed = Currency::FromGrosze(1234);
-        R r;
-        r.SetValue(static_cast<unsigned>(pole), typed);
-        const Currency held = r.GetValue(static_cast<unsigned>(pole));
-        return held != typed && !held.IsZero() && held.Raw() % Currency::Scale == 0;
-    }
-    return false; // a record without amounts by position has no cell bound to one
-}
-
 // Every screen description: each bound position exists in its record's field table (an
 // amount edit on an entered amount, a label on a computed one, each box of a box
 // position, each member; an amount the record takes in whole zloty shown so), no position and
@@ -69,7 +56,7 @@ void ExpectScreenConsistent(const ScreenDescription<R>& description, bool everyE
             }
             // An amount the record takes in whole zloty (cut, or rounded to the zloty) is shown in
             // whole zloty, so that the clerk sees what is saved and printed, not grosze it drops.
-            if (f != nullptr && cell.Kind == CellKind::Amount && TakenWhole<R>(cell.Pole)) {
+            if (f != nullptr && cell.Kind == CellKind::Amount && (f->Rule.Cut || f->Rule.Round == 0)) {
                 const QString shown = cell.DisplayFormat.section(QLatin1Char(';'), 0, 0);
                 EXPECT_TRUE(!shown.isEmpty() && !shown.contains(QLatin1Char('.')))
                     << "an amount taken in whole zloty shown with grosze: " << where << " (format \""
