@@ -10,7 +10,7 @@
 #include "overprint/cit/CitPrintouts.h"
 #include "overprint/ift/IftPrintouts.h"
 #include "platform/DbError.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentPccCitIft.h"
 #include "reports/cit/Cit2Pages.h"
 #include "reports/ift/Ift1Pages.h"
 #include "reportshots/Cit2Sample.h"

@@ -8,7 +8,7 @@
 #include "FormBench.h"
 #include "core/Kinds.h"
 #include "overprint/nip/NipPrintouts.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentNip.h"
 #include "records/nip/TNip1.h"
 #include "records/nip/TNip2_4.h"
 #include "reports/nip/NipEdition3Pages.h"

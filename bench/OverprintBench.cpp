@@ -8,6 +8,7 @@
 #include "platform/DbError.h"
 #include "platform/PrinterCanvas.h"
 #include "records/CurrentRecords.h"
+#include "records/CurrentVat.h"
 
 #include <QPageLayout>
 #include <QPrinter>

@@ -12,7 +12,7 @@
 #include "core/Lookups.h"
 #include "overprint/pcc/PccPrintouts.h"
 #include "platform/DbError.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentPccCitIft.h"
 #include "reports/pcc/PccPages.h"
 #include "reportshots/PccSample.h"
 #include "screens/PccCitIftScreens.h"

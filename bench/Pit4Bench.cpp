@@ -7,7 +7,7 @@
 #include "FormBench.h"
 #include "overprint/pit/Pit4Overprint.h"
 #include "platform/DbError.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentPit.h"
 #include "records/pit/TPit4.h"
 #include "records/pit/TPit4_16.h"
 #include "records/pit/TPit4_17.h"

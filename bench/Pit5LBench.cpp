@@ -7,7 +7,7 @@
 #include "FormBench.h"
 #include "overprint/pit/Pit5LPrintItems.h"
 #include "platform/DbError.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentPit.h"
 #include "reports/pit/Pit5LPages.h"
 #include "reportshots/Pit5LSample.h"
 #include "screens/pit/PitScreens.h"

@@ -7,7 +7,7 @@
 #include "FormBench.h"
 #include "overprint/pit/PitPrintouts.h"
 #include "platform/DbError.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentPit.h"
 #include "reports/pit/Pit8APages.h"
 #include "reportshots/Pit8ASample.h"
 #include "screens/pit/PitScreens.h"

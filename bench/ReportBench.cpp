@@ -4,6 +4,7 @@
 
 #include "IterationTimes.h"
 #include "records/CurrentRecords.h"
+#include "records/CurrentVat.h"
 #include "reports/CompositeReport.h"
 #include "reports/vat/Vat7Pages.h"
 #include "reportshots/Vat7Sample.h"

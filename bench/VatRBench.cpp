@@ -9,7 +9,7 @@
 #include "core/Lookups.h"
 #include "overprint/vat/VatPrintouts.h"
 #include "platform/DbError.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentVat.h"
 #include "reports/vat/VatRPages.h"
 #include "reportshots/VatRSample.h"
 #include "screens/vat/VatScreens.h"

@@ -9,7 +9,7 @@
 #include "core/Lookups.h"
 #include "overprint/vat/VatPrintouts.h"
 #include "platform/DbError.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentVat.h"
 #include "reports/vat/VatUEPages.h"
 #include "reportshots/VatUESample.h"
 #include "screens/vat/VatScreens.h"

@@ -1,6 +1,7 @@
 #include "CurrentRecords.h"
 
 #include "records/CurrentRecordClasses.h"
+#include "records/CurrentRecordList.h"
 
 #define EWIDAR_DEFINE_CURRENT(R, Name) PublishedAs<R>::Type* Name = nullptr;
 EWIDAR_CURRENT_RECORDS(EWIDAR_DEFINE_CURRENT)

@@ -7,7 +7,7 @@
 #include "SheetRows.h"
 #include "core/Kinds.h"
 #include "overprint/nip/NipPrintouts.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentNip.h"
 #include "reports/nip/NipEdition3Pages.h"
 #include "screens/nip/NipScreens.h"
 #include "sheets/nip/FNip1ACaptions.h"

@@ -7,7 +7,7 @@
 #include "SheetRows.h"
 #include "core/Kinds.h"
 #include "overprint/pit/PitPrintouts.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentPit.h"
 #include "reports/pit/Pit8APages.h"
 #include "screens/pit/PitScreens.h"
 #include "sheets/pit/FPit11Captions.h"

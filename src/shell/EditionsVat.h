@@ -9,7 +9,7 @@
 #include "SheetRows.h"
 #include "core/Kinds.h"
 #include "overprint/vat/VatPrintouts.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentVat.h"
 #include "reports/vat/Vat7Pages.h"
 #include "reports/vat/VatRPages.h"
 #include "reports/vat/VatUEPages.h"

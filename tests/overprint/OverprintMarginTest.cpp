@@ -9,6 +9,8 @@
 #include "core/Margins.h"
 #include "overprint/pcc/PccPrintouts.h"
 #include "overprint/pit/PitPrintouts.h"
+#include "records/CurrentPccCitIft.h"
+#include "records/CurrentPit.h"
 #include "records/CurrentRecords.h"
 #include "shell/CutNotice.h"
 

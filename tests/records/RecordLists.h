@@ -1,12 +1,12 @@
 #pragma once
 
-// The record classes the record tests run once each, drawn from the list of current records
-// (records/CurrentRecords.h) by the engine each class is written over, so that an edition given
-// its record class and current record is met by these tests without a word. The lists are
-// gtest's typed-test lists (RecordsOver<IsPit4>: every PIT-4 record class, in the list's order).
-
-#include "records/CurrentRecordClasses.h"
-#include "records/CurrentRecords.h"
+// The record classes the record tests run once each, drawn from a family's list of current
+// records (records/CurrentPit.h …) by the engine each class is written over, so that an edition
+// given its record class and current record is met by these tests without a word. The lists are
+// gtest's typed-test lists (RecordsOver<PitRecords, Pit4Form>: every PIT-4 record class, in the
+// list's order). A family's test header names its list (PitRecords in pit/PitEditions.h) and
+// includes its classes (records/CurrentPitClasses.h), so a new edition of another family leaves
+// its tests as they are.
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -23,10 +23,14 @@ template <template <class> class Keep, class... Kept, class R, class... Rest>
 struct Filter<Keep, List<Kept...>, R, Rest...>
     : Filter<Keep, std::conditional_t<Keep<R>::value, List<Kept..., R>, List<Kept...>>, Rest...> {};
 
+template <template <class> class Keep, class Family> struct KeptOf;
+template <template <class> class Keep, class... R> struct KeptOf<Keep, List<R...>> {
+    using Type = typename Filter<Keep, List<>, R...>::Type;
+};
+
+// The classes of a list of current records, less the void that stands before them.
+template <class Void, class... R> using Listed = List<R...>;
 #define EWIDAR_RECORD_CLASS(R, Name) , R
-template <template <class> class Keep>
-using Kept = typename Filter<Keep, List<> EWIDAR_CURRENT_RECORDS(EWIDAR_RECORD_CLASS)>::Type;
-#undef EWIDAR_RECORD_CLASS
 
 template <class L> struct AsTuple;
 template <class... R> struct AsTuple<List<R...>> { using Type = std::tuple<R...>; };
@@ -43,11 +47,15 @@ template <class R, template <class> class Engine> struct Over {
 
 } // namespace record_lists
 
-// Every current record class written over Engine (Pit4Form: TPit4, TPit4_16, TPit4_17), or the
-// first or second half of them (to spread one typed test over two units).
-template <template <class> class Engine> struct RecordsOver {
+// The record classes of a family's list of current records, LIST(X) (EWIDAR_CURRENT_PIT).
+#define EWIDAR_RECORD_LIST(LIST) record_lists::Listed<void LIST(EWIDAR_RECORD_CLASS)>
+
+// Of the family's current record classes, every one written over Engine (Pit4Form: TPit4,
+// TPit4_16, TPit4_17), or the first or second half of them (to spread one typed test over two
+// units).
+template <class Family, template <class> class Engine> struct RecordsOver {
     template <class R> using Keep = record_lists::Over<R, Engine>;
-    using Tuple = typename record_lists::AsTuple<record_lists::Kept<Keep>>::Type;
+    using Tuple = typename record_lists::AsTuple<typename record_lists::KeptOf<Keep, Family>::Type>::Type;
     static constexpr std::size_t Count = std::tuple_size_v<Tuple>;
     using All = decltype(record_lists::Slice<Tuple, 0>(std::make_index_sequence<Count>()));
     using FirstHalf = decltype(record_lists::Slice<Tuple, 0>(std::make_index_sequence<(Count + 1) / 2>()));

@@ -8,6 +8,7 @@
 #include "records/RecordEngine.h"
 #include "support/DmFixture.h"
 #include "support/EveryField.h"
+#include "support/FindingWords.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

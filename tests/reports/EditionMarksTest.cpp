@@ -5,7 +5,11 @@
 // every page, whichever way its pages draw the mark.
 
 #include "PageTesting.h"
+#include "records/CurrentNip.h"
+#include "records/CurrentPccCitIft.h"
+#include "records/CurrentPit.h"
 #include "records/CurrentRecords.h"
+#include "records/CurrentVat.h"
 #include "reports/QRPit.h"
 #include "shell/EditionRows.h"
 

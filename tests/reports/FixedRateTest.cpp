@@ -2,6 +2,7 @@
 // form's rate, and the report page prints that rate in the row (a rate cell of its own, or
 // the words of the tax's caption), so that a rate changed on one side only is seen.
 
+#include "records/CurrentPit.h"
 #include "records/CurrentRecords.h"
 #include "records/pit/TPit13.h"
 #include "records/pit/TPit8A.h"

@@ -2,6 +2,7 @@
 // the edition's list at its page number, not a plain page of the same description.
 
 #include "PageTesting.h"
+#include "records/CurrentPccCitIft.h"
 #include "records/CurrentRecords.h"
 #include "reports/pcc/PccPages.h"
 

@@ -6,6 +6,7 @@
 #include "PageTesting.h"
 #include "ReportPdf.h"
 #include "records/CurrentRecords.h"
+#include "records/CurrentVat.h"
 #include "records/vat/Vat7.h"
 #include "records/vat/Vat7_9.h"
 #include "reports/CompositeReport.h"

@@ -7,7 +7,9 @@
 
 #include "PageTesting.h"
 #include "ReportPdf.h"
+#include "records/CurrentPit.h"
 #include "records/CurrentRecords.h"
+#include "records/CurrentVat.h"
 #include "reports/pit/Pit5Pages.h"
 #include "reports/vat/Vat7Pages.h"
 #include "sheets/pit/FPit5_15Captions.h"

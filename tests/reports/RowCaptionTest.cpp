@@ -6,6 +6,7 @@
 // number is the box of that position.
 
 #include "PageTesting.h"
+#include "records/CurrentPit.h"
 #include "records/CurrentRecords.h"
 #include "reports/pit/Pit8APages.h"
 

@@ -6,11 +6,13 @@
 
 #include "shell/EditionRows.h"
 
+#include "records/CurrentRecordList.h"
 #include "records/CurrentRecords.h"
 #include "records/cit/CitEditions.h"
 #include "records/nip/NipEditions.h"
 #include "records/pcc/PccEditions.h"
 #include "records/pit/PitEditions.h"
+#include "records/vat/VatEditions.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -87,6 +89,9 @@ TEST(EditionRowsTest, TheRecordTestsListEveryEditionOfTheirKinds) {
     std::set<std::type_index> nip = TypesOf(NipMainRecords());
     nip.merge(TypesOf(NipAttachmentRecords()));
     nip.merge(TypesOf(NipSheetRecords()));
+    // VAT-7 edition 8 is a class of its own, which its tests name.
+    std::set<std::type_index> vat7 = TypesOf(Vat7Editions());
+    vat7.emplace(typeid(TVat7));
     const struct {
         const char* List;
         std::set<std::type_index> Listed;
@@ -97,6 +102,8 @@ TEST(EditionRowsTest, TheRecordTestsListEveryEditionOfTheirKinds) {
         {"Pit5LEditions", TypesOf(Pit5LEditions()), RecordsOf(ofKind(Kind::Pit5L))},
         {"Cit2Editions", TypesOf(Cit2Editions()), RecordsOf(ofKind(Kind::Cit2))},
         {"Pcc1Editions", TypesOf(Pcc1Editions()), RecordsOf(ofKind(Kind::Pcc1))},
+        {"Vat7Editions", vat7, RecordsOf(ofKind(Kind::Vat7))},
+        {"VatREditions", TypesOf(VatREditions()), RecordsOf(ofKind(Kind::VatR))},
         {"the NIP lists", nip, RecordsOf([](const auto& visit) { declaration_forms::NipRows(visit); })},
     };
     for (const auto& l : lists) {

@@ -4,11 +4,13 @@
 // record left empty, or filled so that its checks fail, gives findings each made with its
 // position, and the screen has a cell for every position a finding names: the control a double
 // click on the finding goes to, or a computed amount it shows (the tax by a scale the program
-// does not know). A finding of the declaration as a whole names no position and leads nowhere.
+// does not know). A finding of the declaration as a whole names no position and leads nowhere;
+// a finding whose words begin with a position is made with it (support/FindingWords.h).
 
 #include "core/DataModule.h"
 #include "screens/EntryScreen.h"
 #include "support/EveryField.h"
+#include "support/FindingWords.h"
 
 #include <iterator>
 #include <optional>
@@ -53,30 +55,12 @@ template <class R> void Fill(R& r, Filling how) {
         r.SetYear(1901);
 }
 
-struct Found {
-    int Pole;
-    QString Text;
-};
-
-// The record's findings: those it gives with their positions, or the rows it puts into the
-// findings table.
-template <class R> std::vector<Found> FindingsOf(R& r) {
-    std::vector<Found> found;
-    if constexpr (requires { r.Findings(); }) {
-        for (const FindingLine& line : r.Findings())
-            found.push_back({line.NrPola, line.Text.trimmed()});
-    } else {
-        r.Validate();
-        MemTable& t = DM->BledyTbl;
-        for (int row = 0; row < t.RecordCount(); ++row)
-            found.push_back({t.ValueAt(row, t.FieldIndex(u"NrPola")).AsInteger(),
-                             t.ValueAt(row, t.FieldIndex(u"Opis")).AsString()});
-    }
-    return found;
-}
+using finding_words::FindingsOf;
+using finding_words::Found;
 
 // The findings of the screen's record, filled each way in turn, that name a position the screen
-// has no cell for; one line saying so when no finding names a position at all.
+// has no cell for or are made with another position than their words begin with; one line
+// saying so when no finding names a position at all.
 template <class R> std::vector<std::string> WithoutCell(EntryScreen<R>& screen) {
     std::vector<std::string> faults;
     R& r = screen.Record();
@@ -84,6 +68,8 @@ template <class R> std::vector<std::string> WithoutCell(EntryScreen<R>& screen) 
     for (std::size_t k = 0; k < std::size(Fillings); ++k) {
         Fill(r, Fillings[k]);
         for (const Found& f : FindingsOf(r)) {
+            if (const std::string disagreement = finding_words::Disagreement(f); !disagreement.empty())
+                faults.push_back(std::string(FillingNames[k]) + ": " + disagreement);
             if (f.Pole == 0)
                 continue;
             leads = true;

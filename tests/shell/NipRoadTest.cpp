@@ -7,7 +7,6 @@
 
 #include "RoadSteps.h"
 #include "ShellFixture.h"
-#include "records/CurrentRecords.h"
 #include "records/nip/Nip1Form.h"
 #include "records/nip/TNip1.h"
 #include "records/nip/TNip2A_4.h"

@@ -7,7 +7,7 @@
 
 #include "RoadSteps.h"
 #include "ShellFixture.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentPit.h"
 #include "records/pit/TPit5L_3.h"
 #include "reports/CompositeReport.h"
 #include "shell/RadioGroup.h"

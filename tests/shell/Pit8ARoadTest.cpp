@@ -9,7 +9,6 @@
 // Before any header that declares the window system's names (X11's Display).
 #include "ModalSteps.h"
 #include "platform/PrinterCanvas.h"
-#include "records/CurrentRecords.h"
 #include "reports/CompositeReport.h"
 #include "screens/ScreenTesting.h"
 #include "shell/RadioGroup.h"

@@ -6,7 +6,7 @@
 
 #include "RoadSteps.h"
 #include "ShellFixture.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentVat.h"
 #include "records/vat/TVatRUE.h"
 #include "records/vat/TVatZ_4.h"
 #include "records/vat/VatRForm.h"

@@ -5,7 +5,6 @@
 
 #include "ModalSteps.h"
 #include "core/Lookups.h"
-#include "records/CurrentRecords.h"
 #include "records/vat/TVatUE.h"
 #include "records/vat/TVatUEA.h"
 #include "reports/CompositeReport.h"

@@ -8,7 +8,7 @@
 #include "core/Kinds.h"
 #include "overprint/AmountFormat.h"
 #include "overprint/OverprintPage.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentPccCitIft.h"
 #include "records/cit/TCit2.h"
 #include "sheets/cit/FCit2Captions.h"
 

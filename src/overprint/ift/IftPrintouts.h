@@ -10,7 +10,7 @@
 #include "core/Kinds.h"
 #include "overprint/AmountFormat.h"
 #include "overprint/OverprintPage.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentPccCitIft.h"
 #include "records/ift/TIft1.h"
 #include "sheets/ift/FIft1Captions.h"
 

@@ -9,7 +9,7 @@
 #include "core/Kinds.h"
 #include "overprint/AmountFormat.h"
 #include "overprint/OverprintPage.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentPccCitIft.h"
 #include "records/pcc/TPCC2.h"
 #include "records/pcc/TPcc1.h"
 #include "sheets/pcc/FPcc1Captions.h"

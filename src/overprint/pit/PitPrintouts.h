@@ -8,7 +8,7 @@
 #include "overprint/OverprintPage.h"
 #include "overprint/pit/Pit5Overprint.h"
 #include "overprint/pit/Pit8AOverprint.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentPit.h"
 #include "sheets/pit/FPit11Captions.h"
 #include "sheets/pit/FPit13Captions.h"
 #include "sheets/pit/FPit8ACaptions.h"

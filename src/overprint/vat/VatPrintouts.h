@@ -7,7 +7,7 @@
 #include "overprint/vat/Vat7Overprint.h"
 #include "overprint/vat/VatNoticeOverprint.h"
 #include "overprint/vat/VatUEOverprint.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentVat.h"
 #include "records/vat/TVatR.h"
 #include "records/vat/TVatRUE.h"
 #include "records/vat/TVatUE.h"

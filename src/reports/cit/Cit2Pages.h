@@ -6,7 +6,7 @@
 // sheet alone (Cit2Preview<&CurrentCit2, Cit2_16Sheet>, named by its row of the table of
 // editions).
 
-#include "records/CurrentRecords.h"
+#include "records/CurrentPccCitIft.h"
 #include "records/cit/TCit2.h"
 #include "reports/PageTable.h"
 #include "sheets/cit/FCit2Captions.h"

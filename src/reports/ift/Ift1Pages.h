@@ -6,7 +6,7 @@
 // the paper form) come from its current record and its sheet alone (Ift1Preview<&CurrentIft1,
 // Ift1_5Sheet>, named by its row of the table of editions).
 
-#include "records/CurrentRecords.h"
+#include "records/CurrentPccCitIft.h"
 #include "records/ift/TIft1.h"
 #include "reports/PageTable.h"
 #include "sheets/ift/FIft1Captions.h"

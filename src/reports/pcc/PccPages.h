@@ -6,7 +6,7 @@
 // Pcc1_3Sheet>, named by its row of the table of editions); PCC-1's pages 2 and 3 do
 // something of their own.
 
-#include "records/CurrentRecords.h"
+#include "records/CurrentPccCitIft.h"
 #include "records/pcc/TPCC2.h"
 #include "records/pcc/TPcc1.h"
 #include "reports/PageTable.h"

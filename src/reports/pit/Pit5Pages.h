@@ -5,7 +5,6 @@
 // (Pit5Preview<&current, sheet>), a page found by its number (Pit5Edition<…>::Page<n>).
 
 #include "Pit5Sheets.h"
-#include "records/CurrentRecords.h"
 #include "records/pit/TPit5.h"
 #include "records/pit/TPit5_14.h"
 #include "records/pit/TPit5_15.h"

@@ -6,7 +6,7 @@
 // its sheet alone (Pit8APreview<&CurrentPit11, Pit11_12Sheet>, named by its row of the table
 // of editions).
 
-#include "records/CurrentRecords.h"
+#include "records/CurrentPit.h"
 #include "records/pit/TPit11.h"
 #include "records/pit/TPit13.h"
 #include "records/pit/TPit8A.h"

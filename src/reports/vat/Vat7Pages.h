@@ -7,7 +7,7 @@
 // page 1, parts D and E of page 2 and the layout of every amount row; the sheet gives where
 // the rows lie, the rows of part C and the positions of page 2.
 
-#include "records/CurrentRecords.h"
+#include "records/CurrentVat.h"
 #include "records/vat/Vat7.h"
 #include "records/vat/Vat7_9.h"
 #include "reports/PageTable.h"

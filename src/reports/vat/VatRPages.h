@@ -6,7 +6,7 @@
 // and its sheet alone (VatRPreview<&CurrentVatR, VatR_7Sheet>, named by its row of the table of
 // editions).
 
-#include "records/CurrentRecords.h"
+#include "records/CurrentVat.h"
 #include "records/vat/TVatR.h"
 #include "records/vat/TVatRUE.h"
 #include "records/vat/TVatZ_4.h"

@@ -8,7 +8,7 @@
 // form's row pitch; the two sheets' pages are one routine over their sheets.
 
 #include "core/Kinds.h"
-#include "records/CurrentRecords.h"
+#include "records/CurrentVat.h"
 #include "records/vat/TVatUE.h"
 #include "records/vat/TVatUEA.h"
 #include "reports/PageTable.h"

@@ -7,6 +7,7 @@
 #include "core/Amounts.h"
 #include "core/Margins.h"
 #include "overprint/cit/CitPrintouts.h"
+#include "records/CurrentPccCitIft.h"
 #include "records/CurrentRecords.h"
 
 #include <algorithm>

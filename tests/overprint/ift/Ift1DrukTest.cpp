@@ -5,6 +5,7 @@
 #include "../RecordingCanvas.h"
 #include "core/Margins.h"
 #include "overprint/ift/IftPrintouts.h"
+#include "records/CurrentPccCitIft.h"
 #include "records/CurrentRecords.h"
 
 #include <algorithm>

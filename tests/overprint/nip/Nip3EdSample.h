@@ -6,7 +6,6 @@
 // (the one-character codes of NIP-2) is the digit k.
 
 #include "core/Kinds.h"
-#include "records/CurrentRecords.h"
 #include "shell/EditionsNip.h"
 #include "support/EveryField.h"
 #include "support/NipDesign.h"

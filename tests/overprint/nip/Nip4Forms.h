@@ -5,7 +5,6 @@
 // filler that puts a value into every field of a record (texts "t<position>", so that a text
 // found on the page tells which position it came from).
 
-#include "records/CurrentRecords.h"
 #include "records/RecordEngine.h"
 #include "records/nip/NipRecord.h"
 #include "shell/EditionsNip.h"

@@ -7,6 +7,7 @@
 #include "core/Amounts.h"
 #include "core/Margins.h"
 #include "overprint/pcc/PccPrintouts.h"
+#include "records/CurrentPccCitIft.h"
 #include "records/CurrentRecords.h"
 #include "sheets/pcc/FPcc1Wsp.h"
 

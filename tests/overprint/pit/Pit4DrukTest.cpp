@@ -7,6 +7,7 @@
 #include "core/Margins.h"
 #include "overprint/RecordingCanvas.h"
 #include "overprint/pit/Pit4Overprint.h"
+#include "records/CurrentPit.h"
 #include "records/CurrentRecords.h"
 #include "shell/EditionRows.h"
 

@@ -5,7 +5,6 @@
 
 #include "Pit4Places.h"
 #include "core/Amounts.h"
-#include "records/CurrentRecords.h"
 #include "shell/EditionRows.h"
 #include "support/PdfFixture.h"
 

@@ -1,6 +1,7 @@
 #include "core/Margins.h"
 #include "overprint/RecordingCanvas.h"
 #include "overprint/pit/PitPrintouts.h"
+#include "records/CurrentPit.h"
 #include "records/CurrentRecords.h"
 #include "records/pit/TPit5.h"
 #include "records/pit/TPit5_14.h"

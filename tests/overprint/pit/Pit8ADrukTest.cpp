@@ -5,6 +5,7 @@
 #include "overprint/RecordingCanvas.h"
 #include "overprint/pit/PitPayerItems.h"
 #include "overprint/pit/PitPrintouts.h"
+#include "records/CurrentPit.h"
 #include "records/CurrentRecords.h"
 
 #include <algorithm>

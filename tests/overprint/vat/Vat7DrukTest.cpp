@@ -7,6 +7,7 @@
 #include "core/Margins.h"
 #include "overprint/vat/VatPrintouts.h"
 #include "records/CurrentRecords.h"
+#include "records/CurrentVat.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "core/Amounts.h"
 #include "overprint/vat/VatPrintouts.h"
 #include "records/CurrentRecords.h"
+#include "records/CurrentVat.h"
 #include "records/vat/TVatUE.h"
 #include "records/vat/TVatUEA.h"
 #include "sheets/vat/FVatUEAWsp.h"

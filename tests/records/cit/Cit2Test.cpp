@@ -194,7 +194,7 @@ TYPED_TEST(Cit2, EveryMissingPositionInOrderWithTheFormsOwnSpacing) {
     r.SetValue(28, 10_zl);
     r.SetValue(29, 5_zl);
     EXPECT_EQ(
-        r.Validate(),
+        Verified(r),
         QStringLiteral("Pozycja 1 - NIP nie podany\n"
                        "Pozycja 4  - data nie podana\n"
                        "Pozycja 5  - data nie podana\n"
@@ -224,10 +224,10 @@ TYPED_TEST(Cit2, EveryMissingPositionInOrderWithTheFormsOwnSpacing) {
           Case{QDate(2006, 3, 1), QDate(2006, 1, 31), "Pozycja 4  - data późniejsza od daty z poz.5\n"}}) {
         r.P4 = c.Od;
         r.P5 = c.Do;
-        EXPECT_TRUE(r.Validate().contains(QString::fromUtf8(c.Line))) << c.Line;
+        EXPECT_TRUE(Verified(r).contains(QString::fromUtf8(c.Line))) << c.Line;
     }
     r.P1 = QStringLiteral("526-000-12-47");
-    EXPECT_TRUE(r.Validate().startsWith(QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n")));
+    EXPECT_TRUE(Verified(r).startsWith(QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n")));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // register and from an earlier NIP-1 of either design, the attachment counts, the box groups,
 // the number statuses and the findings; each of every edition's record class.
 
-#include "../RecordLists.h"
+#include "NipEditions.h"
 #include "NipTesting.h"
 
 namespace {
@@ -26,7 +26,7 @@ protected:
                                    extra);
     }
 };
-TYPED_TEST_SUITE(Nip1Test, RecordsOver<Nip1Form>::All);
+TYPED_TEST_SUITE(Nip1Test, Nip1Editions);
 
 TYPED_TEST(Nip1Test, ANewDeclarationWithoutAnEarlierOneTakesTheRegister) {
     const int client = this->AddPerson();
@@ -203,7 +203,7 @@ TYPED_TEST(Nip1Test, ABoxFromTheRegisterSurvivesSaveAndReloadWithoutAFinding) {
     TypeParam read;
     read.Load(r.PitId, client);
     EXPECT_TRUE(read.P78_4);
-    read.Validate();
+    Verified(read);
     EXPECT_TRUE(FindingsAt(78).isEmpty());
 }
 
@@ -279,11 +279,11 @@ template <class R> R Complete() {
 
 TYPED_TEST(Nip1Test, ACompleteDeclarationHasNoFindingAndAFreshOneTheRequiredPositions) {
     TypeParam complete = Complete<TypeParam>();
-    complete.Validate();
+    Verified(complete);
     EXPECT_TRUE(FindingRows().empty())
         << FindingRows().front().first << " " << FindingRows().front().second.toStdString();
     TypeParam fresh;
-    fresh.Validate();
+    Verified(fresh);
     EXPECT_EQ(FindingPositions(),
               (std::vector<int>{4,  5,  8,  11, 12,  13,  14,  15,  16,  18,  19,  20, 26, 27,
                                 28, 29, 30, 31, 32,  34,  35,  58,  59,  60,  61,  62, 64, 65,
@@ -381,7 +381,7 @@ TYPED_TEST(Nip1Test, EachCheckReportsItsPositionAndWords) {
     for (const Case& c : cases) {
         TypeParam r = Complete<TypeParam>();
         c.change(r);
-        r.Validate();
+        Verified(r);
         ExpectFindingAt(c.pole, c.message, c.what);
     }
 }

@@ -1,7 +1,7 @@
 // Box groups of every kind as tables of clicks and the boxes they leave, and the number
 // routines of each record wired to the status of their own position.
 
-#include "../RecordLists.h"
+#include "NipEditions.h"
 #include "NipTesting.h"
 #include "records/nip/TNip2A_4.h"
 #include "records/nip/TNip2_4.h"
@@ -87,7 +87,7 @@ void ExpectChecks(const std::vector<std::pair<void (*)(R&, const QString&), Fiel
 
 TEST(NipNumberChecks, EachRoutineReachesItsOwnPosition) {
     // NIP-1: every edition of its engine.
-    RecordsOver<Nip1Form>::Each([]<class A>() {
+    RecordsOver<NipRecords, Nip1Form>::Each([]<class A>() {
         ExpectChecks<A>({
             {[](A& r, const QString& t) { r.CheckNip(1, t); }, &A::P1Status},
             {[](A& r, const QString& t) { r.CheckNip(80, t); }, &A::P80Status},

@@ -50,7 +50,7 @@ TEST_F(TNip1ATest, ANewAttachmentTakesThePersonFromItsNip1AndWritesItBack) {
     EXPECT_EQ(HeaderColumn(r.PitId, "FIRMA").AsString(), QStringLiteral("N"));
     TNip1A read;
     read.Load(main, r.PitId);
-    EXPECT_EQ(read.Validate(), QStringLiteral("W formularzu nie znaleziono błędów"));
+    EXPECT_EQ(Verified(read), QStringLiteral("W formularzu nie znaleziono błędów"));
     EXPECT_TRUE(nip::Box(read, 6, 1));
     EXPECT_EQ(read.P5, QStringLiteral("44051401359"));
 }
@@ -64,7 +64,7 @@ TEST_F(TNip1ATest, ABirthDateOfDayZeroIsReportedMissing) {
     TNip1A r;
     r.Load(main.Store(), 0);
     EXPECT_TRUE(r.P4.isNull());
-    EXPECT_TRUE(r.Validate().contains(QStringLiteral("Pozycja 4 - brak daty urodzenia składającego\n")));
+    EXPECT_TRUE(Verified(r).contains(QStringLiteral("Pozycja 4 - brak daty urodzenia składającego\n")));
 }
 
 TEST_F(TNip1ATest, TheNipIsRequiredForAnUpdateOrAnEndOnly) {
@@ -74,8 +74,8 @@ TEST_F(TNip1ATest, TheNipIsRequiredForAnUpdateOrAnEndOnly) {
         r.P2 = r.P3 = r.P34 = r.P35 = QStringLiteral("x");
         r.P4 = r.P36 = QDate(2000, 1, 1);
         r.SetPowodZgloszenia6(box, true);
-        EXPECT_EQ(r.Validate(), box == 1 ? QStringLiteral("W formularzu nie znaleziono błędów")
-                                         : QStringLiteral("Pozycja 1 - brak NIP\n"))
+        EXPECT_EQ(Verified(r), box == 1 ? QStringLiteral("W formularzu nie znaleziono błędów")
+                                        : QStringLiteral("Pozycja 1 - brak NIP\n"))
             << box;
     }
 }
@@ -87,10 +87,10 @@ TEST_F(TNip1ATest, AFurtherRegistrationIsVerifiedWhenAnythingIsInIt) {
     r.P2 = r.P3 = r.P34 = r.P35 = QStringLiteral("x");
     r.P4 = r.P36 = QDate(2000, 1, 1);
     EXPECT_FALSE(r.HasRejestracja2() || r.HasRejestracja3() || r.HasRejestracja4());
-    EXPECT_EQ(r.Validate(), QStringLiteral("W formularzu nie znaleziono błędów"));
+    EXPECT_EQ(Verified(r), QStringLiteral("W formularzu nie znaleziono błędów"));
     nip::Text(r, 22) = QStringLiteral(" "); // one blank in B.3 counts as used
     EXPECT_TRUE(r.HasRejestracja3());
-    EXPECT_EQ(r.Validate(),
+    EXPECT_EQ(Verified(r),
               QStringLiteral("Pozycja 20 - brak powodu zgłoszenia informacji\n"
                              "Pozycja 21 - brak nazwy organu prowadzącego rejestr lub ewidencję\n"
                              "Pozycja 22 - brak nazwy rejestru\n"
@@ -103,7 +103,7 @@ TEST_F(TNip1ATest, AFurtherRegistrationIsVerifiedWhenAnythingIsInIt) {
 TEST_F(TNip1ATest, AnEmptyAttachmentReportsTheFilerBlockOneAndTheSigner) {
     TNip1A r;
     r.P5 = QStringLiteral("12345");
-    const QString text = r.Validate();
+    const QString text = Verified(r);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Pozycja 2 - brak nazwiska składającego\n"
                                                "Pozycja 3 - brak imienia składającego\n"
                                                "Pozycja 4 - brak daty urodzenia składającego\n"

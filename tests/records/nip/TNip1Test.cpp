@@ -63,7 +63,7 @@ TEST_F(TNip1Test, AStoredDeclarationLoadsWithItsGroupsAndCounts) {
 }
 
 TEST_F(TNip1Test, ACompleteDeclarationHasNoFinding) {
-    EXPECT_EQ(Complete().Validate(), QStringLiteral("W formularzu nie znaleziono błędów"));
+    EXPECT_EQ(Verified(Complete()), QStringLiteral("W formularzu nie znaleziono błędów"));
 }
 
 TEST_F(TNip1Test, EachCheckWritesItsLine) {
@@ -116,7 +116,7 @@ TEST_F(TNip1Test, EachCheckWritesItsLine) {
     for (const Case& c : cases) {
         TNip1 r = Complete();
         c.change(r);
-        EXPECT_EQ(r.Validate().toStdString(), c.lines ? c.lines : "W formularzu nie znaleziono błędów")
+        EXPECT_EQ(Verified(r).toStdString(), c.lines ? c.lines : "W formularzu nie znaleziono błędów")
             << c.what;
     }
 }

@@ -119,7 +119,7 @@ TEST_F(TNip2ATest, NumberChecksKeepTheirPositions) {
 
 TEST_F(TNip2ATest, EditionFourReportsAFreshAttachmentAndOnlyTheUnitsGiven) {
     TNip2A_4 r;
-    r.Validate();
+    Verified(r);
     EXPECT_EQ(FindingPositions(), (std::vector<int>{1, 2, 4, 5, 6, 8, 10, 11, 12, 13, 14, 15, 17, 18, 65}));
     EXPECT_EQ(FindingRows()[3], Finding(5, QStringLiteral("Powód zgłoszenia jednostki nie podany")));
 
@@ -134,24 +134,24 @@ TEST_F(TNip2ATest, EditionFourReportsAFreshAttachmentAndOnlyTheUnitsGiven) {
     nip::Text(r, 23) = QStringLiteral("-   -  -");
     nip::Text(r, 22) = QStringLiteral(" ");
     EXPECT_FALSE(r.HasJednostka20());
-    r.Validate();
+    Verified(r);
     EXPECT_TRUE(FindingRows().empty());
     r.SetPowodZgloszenia35(3, true);
-    r.Validate();
+    Verified(r);
     EXPECT_EQ(FindingPositions(), (std::vector<int>{36, 38, 40, 41, 42, 43, 44, 45, 47, 48}));
 }
 
 TEST_F(TNip2ATest, EditionThreeWritesLinesAndSummarisesAMissingFirstUnit) {
     TNip2A r;
-    EXPECT_EQ(r.Validate(), QStringLiteral("Pozycja 2 nazwa pełna - brak wpisu\n"
-                                           "Pozycja 4 REGON - brak wpisu\n"
-                                           "Pozycja 5-21 - brak danych\n"
-                                           "Pozycja 73 imię - brak wpisu\n"
-                                           "Pozycja 74 nazwisko - brak wpisu\n"
-                                           "Pozycja 75 data wypełnienia formularza - brak wpisu\n"));
+    EXPECT_EQ(Verified(r), QStringLiteral("Pozycja 2 nazwa pełna - brak wpisu\n"
+                                          "Pozycja 4 REGON - brak wpisu\n"
+                                          "Pozycja 5-21 - brak danych\n"
+                                          "Pozycja 73 imię - brak wpisu\n"
+                                          "Pozycja 74 nazwisko - brak wpisu\n"
+                                          "Pozycja 75 data wypełnienia formularza - brak wpisu\n"));
     nip::Text(r, 27) = QStringLiteral("Polska"); // unit B.2 alone
-    EXPECT_TRUE(r.Validate().contains(QStringLiteral("Pozycja 5-21 - brak danych\n")));
-    EXPECT_FALSE(r.Validate().contains(QStringLiteral("Pozycja 22")));
+    EXPECT_TRUE(Verified(r).contains(QStringLiteral("Pozycja 5-21 - brak danych\n")));
+    EXPECT_FALSE(Verified(r).contains(QStringLiteral("Pozycja 22")));
 
     nip::Text(r, 27).clear();
     r.P2 = r.P4 = r.P73 = r.P74 = QStringLiteral("x");
@@ -161,7 +161,7 @@ TEST_F(TNip2ATest, EditionThreeWritesLinesAndSummarisesAMissingFirstUnit) {
         nip::Text(r, pole) = QStringLiteral("x");
     nip::Text(r, 8) = QStringLiteral("-   -  -");
     nip::Text(r, 18) = QStringLiteral("   ");
-    EXPECT_EQ(r.Validate().toStdString(),
+    EXPECT_EQ(Verified(r).toStdString(),
               "Pozycja 8 NIP - brak wpisu\nPozycja 18 kod pocztowy - brak wpisu\n");
 
     // The REGON edit hands over its mask's blanks and dash when nothing is typed: such a
@@ -169,8 +169,8 @@ TEST_F(TNip2ATest, EditionThreeWritesLinesAndSummarisesAMissingFirstUnit) {
     const QString blankRegon = QStringLiteral("         -     ");
     for (int pole : {9, 26, 43, 60})
         nip::Text(r, pole) = blankRegon;
-    EXPECT_EQ(r.Validate().toStdString(), "Pozycja 8 NIP - brak wpisu\nPozycja 9 REGON - brak wpisu\n"
-                                          "Pozycja 18 kod pocztowy - brak wpisu\n");
+    EXPECT_EQ(Verified(r).toStdString(), "Pozycja 8 NIP - brak wpisu\nPozycja 9 REGON - brak wpisu\n"
+                                         "Pozycja 18 kod pocztowy - brak wpisu\n");
 }
 
 } // namespace

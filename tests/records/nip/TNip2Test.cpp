@@ -73,7 +73,7 @@ TEST_F(TNip2Test, ANewDeclarationTakesTheRegisterOrTheLatestNip2) {
 }
 
 TEST_F(TNip2Test, ACompleteDeclarationHasNoFinding) {
-    EXPECT_EQ(Complete().Validate(), QStringLiteral("W formularzu nie znaleziono błędów"));
+    EXPECT_EQ(Verified(Complete()), QStringLiteral("W formularzu nie znaleziono błędów"));
 }
 
 TEST_F(TNip2Test, EachCheckWritesItsLine) {
@@ -149,7 +149,7 @@ TEST_F(TNip2Test, EachCheckWritesItsLine) {
     for (const Case& c : cases) {
         TNip2 r = Complete();
         c.change(r);
-        EXPECT_EQ(r.Validate().toStdString(), c.lines ? c.lines : "W formularzu nie znaleziono błędów")
+        EXPECT_EQ(Verified(r).toStdString(), c.lines ? c.lines : "W formularzu nie znaleziono błędów")
             << c.what;
     }
 }

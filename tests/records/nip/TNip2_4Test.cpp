@@ -60,7 +60,7 @@ TEST_F(TNip2_4Test, ARegisterDateOfDayZeroIsNoDate) {
     r.Load(0, firm);
     EXPECT_TRUE(r.P15.isNull());
     EXPECT_FALSE(r.HasRejestr());
-    r.Validate();
+    Verified(r);
     for (int pole : {13, 14, 15, 16})
         EXPECT_TRUE(FindingsAt(pole).isEmpty()) << pole;
 }
@@ -230,7 +230,7 @@ TEST_F(TNip2_4Test, AccountsAreTestedOnlyForABankInPoland) {
         r.P45 = QString::fromUtf8(country);
         r.P46 = r.P47 = QStringLiteral("x");
         r.CheckAccount(48, BadAccount);
-        r.Validate();
+        Verified(r);
         const bool tested = QString::fromUtf8(country) != QStringLiteral("Niemcy");
         EXPECT_EQ(r.P48Status.Color, tested ? 255 : 0) << country;
         EXPECT_EQ(FindingsAt(48).contains(QStringLiteral("Nieprawidłowy numer rachunku")), tested) << country;
@@ -238,13 +238,13 @@ TEST_F(TNip2_4Test, AccountsAreTestedOnlyForABankInPoland) {
     TNip2_4 r;
     r.CheckAccount(49, BadAccount);
     EXPECT_EQ(r.P49Status.Color, 255);
-    r.Validate();
+    Verified(r);
     EXPECT_TRUE(FindingsAt(49).isEmpty());
 }
 
 TEST_F(TNip2_4Test, AFreshDeclarationReportsTheRequiredPositionsInOrder) {
     TNip2_4 r;
-    r.Validate();
+    Verified(r);
     const std::vector<Finding> expected = {
         {4, QStringLiteral("Przeznaczenie formularza nie podane")},
         {5, QStringLiteral("Naczelnik urzędu skarbowego nie podany")},
@@ -323,7 +323,7 @@ TEST_F(TNip2_4Test, ConditionalChecksFollowTheBoxesAndBlocks) {
     for (const Case& c : cases) {
         TNip2_4 r;
         c.change(r);
-        r.Validate();
+        Verified(r);
         ExpectFindingAt(c.pole, c.message, c.what);
     }
 }

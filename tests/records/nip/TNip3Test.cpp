@@ -144,7 +144,7 @@ TEST_F(TNip3Test, AnEmptyRecordListsEveryRequiredPosition) {
                        "Pozycja 64 - imię nie podane\r"
                        "Pozycja 65 - nazwisko nie podane\r"
                        "Pozycja 66 - data wypełnienia zgłoszenia nie podana\r");
-    EXPECT_EQ(r.Validate(), expected);
+    EXPECT_EQ(Verified(r), expected);
 }
 
 // A declaration without findings.
@@ -212,7 +212,7 @@ TEST_F(TNip3Test, EachCheckWritesItsLine) {
     for (const Case& c : cases) {
         TNip3 r = Complete();
         c.change(r);
-        EXPECT_EQ(r.Validate(), c.expected) << c.what;
+        EXPECT_EQ(Verified(r), c.expected) << c.what;
     }
 }
 

@@ -200,7 +200,7 @@ TNip3_4 Complete() {
 
 TEST_F(TNip3_4Test, ACompleteDeclarationHasNoFindings) {
     TNip3_4 r = Complete();
-    r.Validate();
+    Verified(r);
     EXPECT_TRUE(FindingRows().empty());
 }
 
@@ -263,7 +263,7 @@ TEST_F(TNip3_4Test, EachCheckReportsItsPositionInItsWords) {
     for (const Case& c : cases) {
         TNip3_4 r = Complete();
         c.change(r);
-        r.Validate();
+        Verified(r);
         EXPECT_EQ(FindingRows(), c.expected) << c.what;
     }
 }
@@ -273,7 +273,7 @@ TEST_F(TNip3_4Test, TheDateOfFillingAloneAsksForTheRepresentative) {
     r.Load(0, AddPerson());
     ASSERT_EQ(r.P65, QDate::currentDate());
     EXPECT_TRUE(r.HasReprezentant());
-    r.Validate();
+    Verified(r);
     EXPECT_EQ(FindingsAt(61), QStringList{QStringLiteral("Imię nie podane")});
     EXPECT_EQ(FindingsAt(62), QStringList{QStringLiteral("Nazwisko nie podane")});
     EXPECT_EQ(FindingsAt(63), QStringList{QStringLiteral("NIP nie podany")});

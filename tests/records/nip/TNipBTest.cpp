@@ -12,16 +12,16 @@ class TNipBTest : public RecordTest {};
 
 TEST_F(TNipBTest, AClearedRecordListsItsHeaderTheFirstAccountAndTheSigner) {
     const TNipB r;
-    EXPECT_EQ(r.Validate(), QStringLiteral("Pozycja 1 NIP - brak wpisu\n"
-                                           "Pozycja 2 rodzaj podmiotu - brak wpisu\n"
-                                           "Pozycja 3 - brak wpisu\n"
-                                           "Pozycja 4 - brak wpisu\n"
-                                           "Pozycja 5 pełna nazwa banku (oddziału) - brak wpisu\n"
-                                           "Pozycja 6 pełny numer rachunku - brak wpisu\n"
-                                           "Pozycja 7 posiadacz rachunku - brak wpisu\n"
-                                           "Pozycja 81 imię - brak wpisu\n"
-                                           "Pozycja 82 nazwisko - brak wpisu\n"
-                                           "Pozycja 83 data wypełnienia informacji - brak wpisu\n"));
+    EXPECT_EQ(Verified(r), QStringLiteral("Pozycja 1 NIP - brak wpisu\n"
+                                          "Pozycja 2 rodzaj podmiotu - brak wpisu\n"
+                                          "Pozycja 3 - brak wpisu\n"
+                                          "Pozycja 4 - brak wpisu\n"
+                                          "Pozycja 5 pełna nazwa banku (oddziału) - brak wpisu\n"
+                                          "Pozycja 6 pełny numer rachunku - brak wpisu\n"
+                                          "Pozycja 7 posiadacz rachunku - brak wpisu\n"
+                                          "Pozycja 81 imię - brak wpisu\n"
+                                          "Pozycja 82 nazwisko - brak wpisu\n"
+                                          "Pozycja 83 data wypełnienia informacji - brak wpisu\n"));
 }
 
 // Everything but the accounts after the first given.
@@ -38,15 +38,15 @@ TNipB Filled() {
 }
 
 TEST_F(TNipBTest, AnyAccountHoldingOnlyItsHolderIsVerified) {
-    ASSERT_EQ(Filled().Validate(), QStringLiteral("W formularzu nie znaleziono błędów"));
+    ASSERT_EQ(Verified(Filled()), QStringLiteral("W formularzu nie znaleziono błędów"));
     for (int k = 2; k <= 19; ++k) {
         TNipB r = Filled();
         const int first = 4 * k + 1;
         nip::Text(r, first + 2) = QStringLiteral("Jan");
-        EXPECT_EQ(r.Validate(), QStringLiteral("Pozycja %1 pełna nazwa banku (oddziału) - brak wpisu\n"
-                                               "Pozycja %2 pełny numer rachunku - brak wpisu\n")
-                                    .arg(first)
-                                    .arg(first + 1))
+        EXPECT_EQ(Verified(r), QStringLiteral("Pozycja %1 pełna nazwa banku (oddziału) - brak wpisu\n"
+                                              "Pozycja %2 pełny numer rachunku - brak wpisu\n")
+                                   .arg(first)
+                                   .arg(first + 1))
             << "account " << k;
     }
 }
@@ -56,10 +56,10 @@ TEST_F(TNipBTest, AnAccountOfBlanksIsVerifiedAndReportedEmpty) {
     nip::Text(r, 9) = nip::Text(r, 10) = nip::Text(r, 11) = QStringLiteral("  ");
     r.P4 = QStringLiteral(" ");
     EXPECT_TRUE(r.HasRachunek9());
-    EXPECT_EQ(r.Validate(), QStringLiteral("Pozycja 4 - brak wpisu\n"
-                                           "Pozycja 9 pełna nazwa banku (oddziału) - brak wpisu\n"
-                                           "Pozycja 10 pełny numer rachunku - brak wpisu\n"
-                                           "Pozycja 11 posiadacz rachunku - brak wpisu\n"));
+    EXPECT_EQ(Verified(r), QStringLiteral("Pozycja 4 - brak wpisu\n"
+                                          "Pozycja 9 pełna nazwa banku (oddziału) - brak wpisu\n"
+                                          "Pozycja 10 pełny numer rachunku - brak wpisu\n"
+                                          "Pozycja 11 posiadacz rachunku - brak wpisu\n"));
 }
 
 TEST_F(TNipBTest, ANewAttachmentOfANip1TakesTheMainHeaderANameLineAndThePesel) {

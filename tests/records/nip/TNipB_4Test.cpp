@@ -89,7 +89,7 @@ TEST_F(TNipB_4Test, TheNipIsRequiredWhenTheMainDeclarationIsAnUpdate) {
         const MainDeclaration main = StoreMain(symbol, {}, {{4, box}}, {}, wersja);
         TNipB_4 r;
         r.Load(main.PitId, 0);
-        r.Validate();
+        Verified(r);
         EXPECT_EQ(FindingsAt(1).contains(QStringLiteral("NIP nie podany")), required)
             << symbol << " edition " << wersja << " box " << box;
     }
@@ -103,7 +103,7 @@ TEST_F(TNipB_4Test, AMainUpdateOfAClientGoneFromTheRegisterWarnsAndLeavesTheNipO
     const int mainId = update.Store();
     TNipB_4 r;
     r.Load(mainId, 0);
-    r.Validate();
+    Verified(r);
     EXPECT_EQ(Shown().LastText(), QStringLiteral("Brak podatnika o identyfikatorze %1.").arg(update.PodatId));
     EXPECT_TRUE(FindingsAt(1).isEmpty());
 }
@@ -127,14 +127,14 @@ TEST_F(TNipB_4Test, AnAccountIsCheckedOnlyWhenItsBankIsInPoland) {
         nip::Text(r, 10) = nip::Text(r, 11) = QStringLiteral("x");
         r.CheckAccount(12, c.konto);
         EXPECT_EQ(r.P12Status.Color, c.color) << c.kraj;
-        r.Validate();
+        Verified(r);
         EXPECT_EQ(FindingsAt(12), c.findings) << c.kraj;
     }
 }
 
 TEST_F(TNipB_4Test, AnEmptyRecordAsksForItsHeaderAndTheFirstAccountOnly) {
     TNipB_4 r;
-    r.Validate();
+    Verified(r);
     const std::vector<Finding> expected = {{2, "Nazwa pełna / Nazwisko, imię, data urodzenia nie podane"},
                                            {3, "REGON / PESEL nie podany"},
                                            {5, "Nazwa banku nie podana"},
@@ -144,7 +144,7 @@ TEST_F(TNipB_4Test, AnEmptyRecordAsksForItsHeaderAndTheFirstAccountOnly) {
     EXPECT_EQ(FindingRows(), expected);
     // A closing mark alone fills block 2.
     nip::At<bool>(r, 13, 1) = true;
-    r.Validate();
+    Verified(r);
     EXPECT_EQ(FindingsAt(10), QStringList{QStringLiteral("Nazwa banku nie podana")});
     EXPECT_EQ(FindingsAt(11), QStringList{QStringLiteral("Posiadacz rachunku nie podany")});
     EXPECT_EQ(FindingsAt(12), QStringList{QStringLiteral("Numer rachunku nie podany")});

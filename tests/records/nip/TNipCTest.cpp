@@ -26,9 +26,9 @@ TEST_F(TNipCTest, AnUntouchedSheetAsksForTheKindTheNumberAndAFirstPlace) {
     EXPECT_EQ(r.P109, QStringLiteral("Anna"));
     EXPECT_EQ(r.P111, QDate(2005, 5, 5));
     EXPECT_EQ(r.Caption(), QStringLiteral("NIP-C - Alfa"));
-    EXPECT_EQ(r.Validate(), QStringLiteral("Pozycja 2 rodzaj podmiotu - brak wpisu\n"
-                                           "Pozycja 4 - brak wpisu\n"
-                                           "Pozycja 5-17 - brak danych\n"));
+    EXPECT_EQ(Verified(r), QStringLiteral("Pozycja 2 rodzaj podmiotu - brak wpisu\n"
+                                          "Pozycja 4 - brak wpisu\n"
+                                          "Pozycja 5-17 - brak danych\n"));
 }
 
 // A sheet with its header, kind, number, signer and a complete first place.
@@ -47,17 +47,17 @@ TNipC Filled() {
 
 TEST_F(TNipCTest, APlaceHoldingOnlyATelephoneIsExamined) {
     TNipC r = Filled();
-    ASSERT_EQ(r.Validate(), QStringLiteral("W formularzu nie znaleziono błędów"));
+    ASSERT_EQ(Verified(r), QStringLiteral("W formularzu nie znaleziono błędów"));
     nip::Text(r, 42) = QStringLiteral("58 123");
-    EXPECT_EQ(r.Validate(), QStringLiteral("Pozycja 31 powód zgłoszenia adresu - brak wpisu\n"
-                                           "Pozycja 32 kraj - brak wpisu\n"
-                                           "Pozycja 33 województwo - brak wpisu\n"
-                                           "Pozycja 34 powiat - brak wpisu\n"
-                                           "Pozycja 35 gmina - brak wpisu\n"
-                                           "Pozycja 36 ulica - brak wpisu\n"
-                                           "Pozycja 37 nr domu - brak wpisu\n"
-                                           "Pozycja 39 miejscowość - brak wpisu\n"
-                                           "Pozycja 40 kod pocztowy - brak wpisu\n"));
+    EXPECT_EQ(Verified(r), QStringLiteral("Pozycja 31 powód zgłoszenia adresu - brak wpisu\n"
+                                          "Pozycja 32 kraj - brak wpisu\n"
+                                          "Pozycja 33 województwo - brak wpisu\n"
+                                          "Pozycja 34 powiat - brak wpisu\n"
+                                          "Pozycja 35 gmina - brak wpisu\n"
+                                          "Pozycja 36 ulica - brak wpisu\n"
+                                          "Pozycja 37 nr domu - brak wpisu\n"
+                                          "Pozycja 39 miejscowość - brak wpisu\n"
+                                          "Pozycja 40 kod pocztowy - brak wpisu\n"));
 }
 
 TEST_F(TNipCTest, BlanksFillAPlaceButAreReportedAsMissing) {
@@ -65,7 +65,7 @@ TEST_F(TNipCTest, BlanksFillAPlaceButAreReportedAsMissing) {
     r.P1 = QStringLiteral("-   -  -");
     nip::Text(r, 97) = QStringLiteral("  ");
     EXPECT_TRUE(r.HasAdres8());
-    const QString text = r.Validate();
+    const QString text = Verified(r);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Pozycja 1 NIP - brak wpisu\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("Pozycja 97 kraj - brak wpisu\n")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("Pozycja 105 kod pocztowy - brak wpisu\n")));

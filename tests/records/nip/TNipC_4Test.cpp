@@ -60,7 +60,7 @@ TEST_F(TNipC_4Test, TheNipIsRequiredOnlyForAMainUpdate) {
         const MainDeclaration main = StoreMain(symbol, {}, {{4, box}});
         TNipC_4 r;
         r.Load(main.PitId, 0);
-        r.Validate();
+        Verified(r);
         EXPECT_EQ(FindingsAt(1), required ? QStringList{QStringLiteral("NIP nie podany")} : QStringList())
             << symbol << " box " << box;
     }
@@ -70,7 +70,7 @@ TEST_F(TNipC_4Test, PlacesAreVerifiedWhenTheyHoldAnything) {
     TNipC_4 r;
     r.P3 = QStringLiteral("   ");
     nip::Text(r, 59) = QStringLiteral("5"); // only the flat number of place 5
-    r.Validate();
+    Verified(r);
     const std::vector<int> expected = {2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 13,
                                        52, 53, 54, 55, 56, 57, 58, 60, 61, 100};
     EXPECT_EQ(FindingPositions(), expected);
@@ -82,7 +82,7 @@ TEST_F(TNipC_4Test, PlacesAreVerifiedWhenTheyHoldAnything) {
     nip::Text(r, 5) = QStringLiteral(" ");
     nip::Text(r, 29) = QStringLiteral(" ");
     EXPECT_TRUE(r.HasAdres3());
-    r.Validate();
+    Verified(r);
     EXPECT_TRUE(FindingsAt(5).isEmpty());
     EXPECT_EQ(FindingsAt(28), QStringList{QStringLiteral("Powód zgłoszenia adresu nie podany")});
 }

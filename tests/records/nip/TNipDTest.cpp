@@ -16,11 +16,11 @@ TEST_F(TNipDTest, ANewSheetAsksForTheRegonAndAFirstPartner) {
     r.Load(main.PitId, 0);
     EXPECT_EQ(r.P62, QStringLiteral("Anna"));
     EXPECT_EQ(r.Caption(), QStringLiteral("NIP-D - Alfa"));
-    EXPECT_EQ(r.Validate(), QStringLiteral("Pozycja 4 REGON - brak wpisu\nPozycja 5-23 - brak danych\n"));
+    EXPECT_EQ(Verified(r), QStringLiteral("Pozycja 4 REGON - brak wpisu\nPozycja 5-23 - brak danych\n"));
     // Later partners are not examined without a first one.
     nip::Text(r, 28) = QStringLiteral("Beta");
     EXPECT_TRUE(r.HasWspolnik2());
-    EXPECT_EQ(r.Validate(), QStringLiteral("Pozycja 4 REGON - brak wpisu\nPozycja 5-23 - brak danych\n"));
+    EXPECT_EQ(Verified(r), QStringLiteral("Pozycja 4 REGON - brak wpisu\nPozycja 5-23 - brak danych\n"));
 }
 
 // A sheet with its header and a complete first partner.
@@ -37,9 +37,9 @@ TNipD Filled() {
 
 TEST_F(TNipDTest, AThirdPartnerHoldingOnlyATelephoneIsExamined) {
     TNipD r = Filled();
-    ASSERT_EQ(r.Validate(), QStringLiteral("W formularzu nie znaleziono błędów"));
+    ASSERT_EQ(Verified(r), QStringLiteral("W formularzu nie znaleziono błędów"));
     nip::Text(r, 60) = QStringLiteral("58 1");
-    EXPECT_EQ(r.Validate(),
+    EXPECT_EQ(Verified(r),
               QStringLiteral("Pozycja 43 powód złożenia informacji - brak wpisu\n"
                              "Pozycja 44 data przystąpienia lub wystąpienia ze spółki/grupy - brak wpisu\n"
                              "Pozycja 46 rodzaj podmiotu - brak wpisu\n"

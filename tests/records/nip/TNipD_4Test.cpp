@@ -17,7 +17,7 @@ TEST_F(TNipD_4Test, ANewSheetReportsItsHeaderButNoPartner) {
     EXPECT_EQ(r.P1, QStringLiteral("123"));
     EXPECT_EQ(r.P1Status.Color, 0); // shown as stored until it is checked
     EXPECT_EQ(r.Caption(), QStringLiteral("NIP-D (4) - Alfa Sp. z o.o."));
-    r.Validate();
+    Verified(r);
     const std::vector<Finding> expected = {
         {1, "Nieprawidłowy NIP"}, {4, "REGON nie podany"}, {56, "Data wypełnienia nie podana"}};
     EXPECT_EQ(FindingRows(), expected);
@@ -29,7 +29,7 @@ TEST_F(TNipD_4Test, APartnerWithOnlyAFormOfParticipationIsVerified) {
         r.P2 = r.P4 = QStringLiteral("x");
         r.P56 = QDate(2006, 1, 1);
         nip::SetBox(r, first + 2, 1, true);
-        r.Validate();
+        Verified(r);
         std::vector<int> expected;
         for (int offset : {0, 1, 3, 5, 7, 8, 9, 10, 11, 12, 14, 15})
             expected.push_back(first + offset);
@@ -66,7 +66,7 @@ TEST_F(TNipD_4Test, NipChecksAreWiredToTheCompanyAndThePartners) {
     r.CheckNip(1, QStringLiteral("123"));
     EXPECT_EQ(r.P1Status.Color, 255);
     EXPECT_EQ(r.P4Status.Color, 0);
-    r.Validate();
+    Verified(r);
     EXPECT_EQ(FindingsAt(27), QStringList{QStringLiteral("Nieprawidłowy NIP")});
 }
 

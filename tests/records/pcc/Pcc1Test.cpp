@@ -171,7 +171,7 @@ TYPED_TEST(Pcc1, AStoredDeclarationIsRecomputedAndTheLastBoxOfAGroupReadWins) {
 
 TYPED_TEST(Pcc1, EveryMissingPositionInOrderWithoutTheUnusedParts) {
     TypeParam r;
-    EXPECT_EQ(r.Validate(),
+    EXPECT_EQ(Verified(r),
               QStringLiteral("Pozycja 1 - NIP nie podany\n"
                              "Pozycja 5  - data dokonania czynności nie podana\n"
                              "Pozycja 6 - urząd skarbowy nie podany\n"
@@ -208,7 +208,7 @@ TYPED_TEST(Pcc1, EveryMissingPositionInOrderWithoutTheUnusedParts) {
     // A part G address begun and a representative's statement begun are checked in full.
     r.P78 = QStringLiteral("Długa");
     r.P101 = QStringLiteral("Anna");
-    const QString found = r.Validate();
+    const QString found = Verified(r);
     EXPECT_TRUE(found.contains(QStringLiteral("Pozycja 86 - nazwisko nie podane\n"
                                               "Pozycja 87 - data wypełnienia deklaracji nie podana\n"
                                               "Pozycja 101 - nazwisko nie podane\n"
@@ -223,7 +223,7 @@ TYPED_TEST(Pcc1, EveryMissingPositionInOrderWithoutTheUnusedParts) {
                                               "Pozycja 85 - imię nie podane\n")));
     EXPECT_FALSE(found.contains(QStringLiteral("Pozycja 89 ")));
     r.P1 = QStringLiteral("526-000-12-47");
-    EXPECT_TRUE(r.Validate().startsWith(QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n")));
+    EXPECT_TRUE(Verified(r).startsWith(QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n")));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ TEST_F(Pcc2, ANewDeclarationOfACompanyTakesItsNamesAndLeavesTheRestToTheUser) {
     EXPECT_EQ(r.P34, QDate::currentDate());
     EXPECT_FALSE(r.P7_1 || r.P7_2);
     EXPECT_EQ(r.GetValue(31), 0_zl);
-    const QString found = r.Validate();
+    const QString found = Verified(r);
     for (int pole : {7, 20, 21, 22, 23, 24, 26, 27, 32, 33})
         EXPECT_TRUE(found.contains(QStringLiteral("Pozycja %1 - ").arg(pole))) << pole;
     EXPECT_FALSE(found.contains(QStringLiteral("Pozycja 25 - ")));
@@ -95,26 +95,26 @@ TEST(Pcc2Validate, EveryMissingPositionInOrderAndTheCaption) {
     TPCC2 r;
     r.P1 = QStringLiteral("526-000-12-47");
     r.P8 = QStringLiteral("  ABC  ");
-    EXPECT_EQ(r.Validate(), QStringLiteral("Pozycja 1 - nieprawidłowy NIP\n"
-                                           "Pozycja 6 - urząd skarbowy nie podany\n"
-                                           "Pozycja 7 - rodzaj płatnika nie podany\n"
-                                           "Pozycja 11 - województwo nie podane\n"
-                                           "Pozycja 12 - powiat nie podany\n"
-                                           "Pozycja 13 - gmina nie podana\n"
-                                           "Pozycja 14 - ulica nie podana\n"
-                                           "Pozycja 15 - nr domu nie podany\n"
-                                           "Pozycja 17 - miejscowość nie podana\n"
-                                           "Pozycja 18 - kod pocztowy nie podany\n"
-                                           "Pozycja 20 - województwo nie podane\n"
-                                           "Pozycja 21 - powiat nie podany\n"
-                                           "Pozycja 22 - gmina nie podana\n"
-                                           "Pozycja 23 - ulica nie podana\n"
-                                           "Pozycja 24 - nr domu nie podany\n"
-                                           "Pozycja 26 - miejscowość nie podana\n"
-                                           "Pozycja 27 - kod pocztowy nie podany\n"
-                                           "Pozycja 32 - imię nie podane\n"
-                                           "Pozycja 33 - nazwisko nie podane\n"
-                                           "Pozycja 34 - data wypełnienia deklaracji nie podana\n"));
+    EXPECT_EQ(Verified(r), QStringLiteral("Pozycja 1 - nieprawidłowy NIP\n"
+                                          "Pozycja 6 - urząd skarbowy nie podany\n"
+                                          "Pozycja 7 - rodzaj płatnika nie podany\n"
+                                          "Pozycja 11 - województwo nie podane\n"
+                                          "Pozycja 12 - powiat nie podany\n"
+                                          "Pozycja 13 - gmina nie podana\n"
+                                          "Pozycja 14 - ulica nie podana\n"
+                                          "Pozycja 15 - nr domu nie podany\n"
+                                          "Pozycja 17 - miejscowość nie podana\n"
+                                          "Pozycja 18 - kod pocztowy nie podany\n"
+                                          "Pozycja 20 - województwo nie podane\n"
+                                          "Pozycja 21 - powiat nie podany\n"
+                                          "Pozycja 22 - gmina nie podana\n"
+                                          "Pozycja 23 - ulica nie podana\n"
+                                          "Pozycja 24 - nr domu nie podany\n"
+                                          "Pozycja 26 - miejscowość nie podana\n"
+                                          "Pozycja 27 - kod pocztowy nie podany\n"
+                                          "Pozycja 32 - imię nie podane\n"
+                                          "Pozycja 33 - nazwisko nie podane\n"
+                                          "Pozycja 34 - data wypełnienia deklaracji nie podana\n"));
     EXPECT_EQ(r.Caption(), QStringLiteral("PCC-2 - ABC"));
 }
 

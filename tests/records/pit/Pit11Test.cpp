@@ -97,7 +97,7 @@ TEST_F(Pit11Test, EveryVerificationMessage) {
     TPit11 r;
     r.P19 = QStringLiteral("526-000-12-47");
     EXPECT_EQ(
-        r.Validate(),
+        Verified(r),
         Line(1, "brak NIP płatnika") + Line(4, "brak daty") + Line(5, "brak daty") +
             Line(6, "brak nazwy urzędu") + Line(7, "rodzaj płatnika nie podany") +
             Line(8, "nazwa płatnika nie podana") + Line(9, "kraj nie podany") +
@@ -126,10 +126,10 @@ TEST_F(Pit11Test, EveryVerificationMessage) {
                           &full.P16, &full.P17, &full.P20, &full.P21, &full.P23, &full.P24, &full.P25,
                           &full.P26, &full.P27, &full.P28, &full.P30, &full.P31, &full.P80, &full.P81})
         *text = QStringLiteral(" "); // not trimmed: a blank counts as given
-    EXPECT_EQ(full.Validate(), Line(1, "nieprawidłowy NIP płatnika") + Line(19, "brak NIP podatnika"));
+    EXPECT_EQ(Verified(full), Line(1, "nieprawidłowy NIP płatnika") + Line(19, "brak NIP podatnika"));
     full.P1 = QStringLiteral("526-000-12-46");
     full.P19 = QStringLiteral("123-456-32-18");
-    EXPECT_EQ(full.Validate(), QStringLiteral("W formularzu nie znaleziono błędów"));
+    EXPECT_EQ(Verified(full), QStringLiteral("W formularzu nie znaleziono błędów"));
 }
 
 TEST_F(Pit11Test, ANewInformationTakesThePayerFromTheLatestOneOrFromTheRegister) {

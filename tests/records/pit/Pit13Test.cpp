@@ -100,14 +100,14 @@ TEST_F(Pit13Test, PrintRulesAndTheWarningsForPositionsItDoesNotHold) {
 TEST_F(Pit13Test, VerificationLooksAtTheOfficeAndTheAddressOnly) {
     TPit13 r;
     r.P6 = QStringLiteral("  ");
-    EXPECT_EQ(r.Validate(), Line(6, "urząd skarbowy - brak wpisu") + Line(10, "kraj nie podany") +
-                                Line(11, "województwo nie podane") + Line(12, "powiat nie podany") +
-                                Line(13, "gmina nie podana") + Line(14, "ulica nie podana") +
-                                Line(15, "nr domu nie podany") + Line(17, "miejscowość nie podana") +
-                                Line(18, "kod pocztowy nie podany"));
+    EXPECT_EQ(Verified(r), Line(6, "urząd skarbowy - brak wpisu") + Line(10, "kraj nie podany") +
+                               Line(11, "województwo nie podane") + Line(12, "powiat nie podany") +
+                               Line(13, "gmina nie podana") + Line(14, "ulica nie podana") +
+                               Line(15, "nr domu nie podany") + Line(17, "miejscowość nie podana") +
+                               Line(18, "kod pocztowy nie podany"));
     for (QString* text : {&r.P6, &r.P10, &r.P11, &r.P12, &r.P13, &r.P14, &r.P15, &r.P17, &r.P18})
         *text = QStringLiteral("x");
-    EXPECT_EQ(r.Validate(), QStringLiteral("W formularzu nie znaleziono błędów"));
+    EXPECT_EQ(Verified(r), QStringLiteral("W formularzu nie znaleziono błędów"));
 }
 
 TEST_F(Pit13Test, ANewDeclarationAndAStoredOne) {

@@ -144,16 +144,15 @@ TYPED_TEST(Pit4EditionTest, EveryVerificationMessage) {
     r.SetValue(27, 50_zl);
     r.SetValue(28, 0.5_zl); // row 4: a count below 1
     r.SetValue(29, 10_zl);
-    EXPECT_EQ(r.Validate(), Line(1, "brak NIP płatnika") + Line(6, "brak nazwy urzędu") +
-                                Line(7, "rodzaj płatnika nie podany") + Line(8, "nazwa płatnika nie podana") +
-                                Line(9, "kraj nie podany") + Line(10, "województwo nie podane") +
-                                Line(11, "powiat nie podany") + Line(12, "gmina nie podana") +
-                                Line(13, "ulica nie podana") + Line(14, "nr domu nie podany") +
-                                Line(16, "miejscowość nie podana") + Line(17, "kod pocztowy nie podany") +
-                                Line(19, "liczba podatników nie podana") +
-                                Line(25, "suma wypłat nie podana") +
-                                Line(28, "liczba podatników nie podana") + Line(55, "imię nie podane") +
-                                Line(56, "nazwisko nie podane"));
+    EXPECT_EQ(Verified(r), Line(1, "brak NIP płatnika") + Line(6, "brak nazwy urzędu") +
+                               Line(7, "rodzaj płatnika nie podany") + Line(8, "nazwa płatnika nie podana") +
+                               Line(9, "kraj nie podany") + Line(10, "województwo nie podane") +
+                               Line(11, "powiat nie podany") + Line(12, "gmina nie podana") +
+                               Line(13, "ulica nie podana") + Line(14, "nr domu nie podany") +
+                               Line(16, "miejscowość nie podana") + Line(17, "kod pocztowy nie podany") +
+                               Line(19, "liczba podatników nie podana") + Line(25, "suma wypłat nie podana") +
+                               Line(28, "liczba podatników nie podana") + Line(55, "imię nie podane") +
+                               Line(56, "nazwisko nie podane"));
 
     TypeParam full;
     full.P1 = QStringLiteral("526-000-12-47"); // a wrong check digit
@@ -163,9 +162,9 @@ TYPED_TEST(Pit4EditionTest, EveryVerificationMessage) {
     for (QString* text : {&full.P9, &full.P10, &full.P11, &full.P12, &full.P13, &full.P14, &full.P16,
                           &full.P17, &full.P55, &full.P56})
         *text = QStringLiteral("x");
-    EXPECT_EQ(full.Validate(), Line(1, "nieprawidłowy NIP płatnika"));
+    EXPECT_EQ(Verified(full), Line(1, "nieprawidłowy NIP płatnika"));
     full.P1 = QStringLiteral("526-000-12-46");
-    EXPECT_EQ(full.Validate(), QStringLiteral("W formularzu nie znaleziono błędów"));
+    EXPECT_EQ(Verified(full), QStringLiteral("W formularzu nie znaleziono błędów"));
 }
 
 TYPED_TEST(Pit4EditionTest, TheBoxesOfPosition7ExcludeEachOther) {

@@ -235,7 +235,7 @@ TYPED_TEST(Pit5LEditionTest, EveryVerificationMessage) {
     r.P1 = QStringLiteral("526-000-12-47");
     r.P43 = QStringLiteral("123-456-32-19"); // row 1: an invalid NIP, nothing else
     r.P63 = QStringLiteral(" Sklep ");       // row 3: only the name
-    EXPECT_EQ(r.Validate(),
+    EXPECT_EQ(Verified(r),
               Line(1, "nieprawidłowy NIP podatnika") + Line(5, "urząd skarbowy nie podany") +
                   Line(6, "nazwisko nie podane") + Line(7, "imię nie podane") +
                   Line(8, "data urodzenia nie podana") + Line(9, "kraj nie podany") +
@@ -254,9 +254,9 @@ TYPED_TEST(Pit5LEditionTest, EveryVerificationMessage) {
     for (QString* text :
          {&full.P5, &full.P9, &full.P10, &full.P11, &full.P12, &full.P13, &full.P14, &full.P16, &full.P17})
         *text = QStringLiteral("x");
-    EXPECT_EQ(full.Validate(), Line(1, "NIP nie podany"));
+    EXPECT_EQ(Verified(full), Line(1, "NIP nie podany"));
     full.P1 = QStringLiteral("526-000-12-46");
-    EXPECT_EQ(full.Validate(), QStringLiteral("W formularzu nie znaleziono błędów"));
+    EXPECT_EQ(Verified(full), QStringLiteral("W formularzu nie znaleziono błędów"));
 }
 
 TEST(Pit5LCaption, EditionThreeNamesItsEditionTheOlderOnesThePeriod) {

@@ -31,21 +31,21 @@ TYPED_TEST_SUITE(Pit5ValidateTest, Pit5Editions);
 
 TYPED_TEST(Pit5ValidateTest, TheHeader) {
     TypeParam empty;
-    EXPECT_EQ(empty.Validate(), Line(1, "NIP nie podany") + Line(5, "urząd skarbowy nie podany") +
-                                    Line(6, "nazwisko nie podane") + Line(7, "imię nie podane") +
-                                    Line(8, "data urodzenia nie podana") + Line(9, "kraj nie podany") +
-                                    Line(10, "województwo nie podane") + Line(11, "powiat nie podany") +
-                                    Line(12, "gmina nie podana") + Line(13, "ulica nie podana") +
-                                    Line(14, "nr domu nie podany") + Line(16, "miejscowość nie podana") +
-                                    Line(17, "kod pocztowy nie podany"));
+    EXPECT_EQ(Verified(empty), Line(1, "NIP nie podany") + Line(5, "urząd skarbowy nie podany") +
+                                   Line(6, "nazwisko nie podane") + Line(7, "imię nie podane") +
+                                   Line(8, "data urodzenia nie podana") + Line(9, "kraj nie podany") +
+                                   Line(10, "województwo nie podane") + Line(11, "powiat nie podany") +
+                                   Line(12, "gmina nie podana") + Line(13, "ulica nie podana") +
+                                   Line(14, "nr domu nie podany") + Line(16, "miejscowość nie podana") +
+                                   Line(17, "kod pocztowy nie podany"));
 
     TypeParam r = this->Complete();
-    EXPECT_EQ(r.Validate(), QStringLiteral("W formularzu nie znaleziono błędów"));
+    EXPECT_EQ(Verified(r), QStringLiteral("W formularzu nie znaleziono błędów"));
     r.Nazwisko = QStringLiteral(" "); // the header is not trimmed
     r.P1 = QStringLiteral("526-000-12-47");
-    EXPECT_EQ(r.Validate(), Line(1, "nieprawidłowy NIP podatnika"));
+    EXPECT_EQ(Verified(r), Line(1, "nieprawidłowy NIP podatnika"));
     r.P1 = QStringLiteral("___-___-__-__"); // an empty masked NIP
-    EXPECT_EQ(r.Validate(), Line(1, "NIP nie podany"));
+    EXPECT_EQ(Verified(r), Line(1, "NIP nie podany"));
 }
 
 // A year whose tax scale the program does not know leaves the tax at 0: the verification
@@ -63,7 +63,7 @@ TYPED_TEST(Pit5ValidateTest, AYearWithoutAKnownScaleSaysTheTaxWasNotComputed) {
                                  "obliczony\n")
                       .arg(tax)
                       .arg(rok);
-        EXPECT_EQ(r.Validate(), expected) << rok;
+        EXPECT_EQ(Verified(r), expected) << rok;
         EXPECT_EQ(r.GetValue(static_cast<unsigned>(tax)).IsZero(), !PitTaxScaleKnown(rok)) << rok;
     }
 }
@@ -77,13 +77,13 @@ TYPED_TEST(Pit5ValidateTest, AUsedRowOfPartKOrMAndAUsedPartL) {
     const QString kLines = Line(k, "NIP nie podany") + Line(k + 1, "REGON nie podany") +
                            Line(k + 2, "nazwa pełna nie podana") +
                            Line(k + 3, "miejsce prowadzenia działalności nie podane");
-    EXPECT_EQ(r.Validate(), kLines);
+    EXPECT_EQ(Verified(r), kLines);
     this->SetText(r, k, "123-456-32-19");
     this->SetText(r, k + 1, "  ");
     const QString kInvalid = QStringLiteral("Pozycja %1 - nieprawidłowy NIP\n").arg(k) +
                              Line(k + 1, "REGON nie podany") + Line(k + 2, "nazwa pełna nie podana") +
                              Line(k + 3, "miejsce prowadzenia działalności nie podane");
-    EXPECT_EQ(r.Validate(), kInvalid);
+    EXPECT_EQ(Verified(r), kInvalid);
 
     // Part L.2, used through one box of its rules of activity.
     const int l = L.L(2);
@@ -100,7 +100,7 @@ TYPED_TEST(Pit5ValidateTest, AUsedRowOfPartKOrMAndAUsedPartL) {
     const QString mLines = Line(m, "źródło przychodu nie podane") +
                            Line(m + 1, "miejsce położenia źródła przychodu nie podane") +
                            Line(m + 2, "udział nie podany");
-    EXPECT_EQ(r.Validate(), kInvalid + lLines + mLines);
+    EXPECT_EQ(Verified(r), kInvalid + lLines + mLines);
 
     // Filled in: the NIP of part L checked like that of part K, the box group must hold a box.
     this->SetText(r, k, "123-456-32-18");
@@ -116,10 +116,10 @@ TYPED_TEST(Pit5ValidateTest, AUsedRowOfPartKOrMAndAUsedPartL) {
     this->SetText(r, m, "Mieszkanie");
     this->SetText(r, m + 1, "Kraków");
     r.SetValue(static_cast<unsigned>(m + 2), 50_zl);
-    EXPECT_EQ(r.Validate(), QStringLiteral("Pozycja %1 - nieprawidłowy NIP\n").arg(l + 1) +
-                                Line(l + 8, "zasady prowadzenia działalności nie podane"));
+    EXPECT_EQ(Verified(r), QStringLiteral("Pozycja %1 - nieprawidłowy NIP\n").arg(l + 1) +
+                               Line(l + 8, "zasady prowadzenia działalności nie podane"));
     r.SetPreferencjeL2(3, true);
-    EXPECT_EQ(r.Validate(), QStringLiteral("Pozycja %1 - nieprawidłowy NIP\n").arg(l + 1));
+    EXPECT_EQ(Verified(r), QStringLiteral("Pozycja %1 - nieprawidłowy NIP\n").arg(l + 1));
 }
 
 TEST(Pit5Caption, EditionOrPeriodAndTheTaxpayer) {

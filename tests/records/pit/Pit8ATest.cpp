@@ -103,16 +103,16 @@ TEST_F(Pit8ATest, EveryVerificationMessage) {
     r.P8 = {QStringLiteral("  ")};
     r.SetValue(20, 100_zl); // a tax without its base
     r.SetValue(50, 1_zl);
-    EXPECT_EQ(r.Validate(), QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n") +
-                                Line(6, "urząd skarbowy nie podany") + Line(7, "rodzaj płatnika nie podany") +
-                                Line(8, "nazwa/nazwisko, imię, ... nie podane") + Line(9, "kraj nie podany") +
-                                Line(10, "województwo nie podane") + Line(11, "powiat nie podany") +
-                                Line(12, "gmina nie podana") + Line(13, "ulica nie podana") +
-                                Line(14, "nr domu nie podany") + Line(16, "miejscowość nie podana") +
-                                Line(17, "kod pocztowy nie podany") +
-                                Line(19, "podstawa obliczenia podatku nie podana") +
-                                Line(48, "podstawa obliczenia podatku nie podana") +
-                                Line(54, "imię nie podane") + Line(55, "nazwisko nie podane"));
+    EXPECT_EQ(Verified(r), QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n") +
+                               Line(6, "urząd skarbowy nie podany") + Line(7, "rodzaj płatnika nie podany") +
+                               Line(8, "nazwa/nazwisko, imię, ... nie podane") + Line(9, "kraj nie podany") +
+                               Line(10, "województwo nie podane") + Line(11, "powiat nie podany") +
+                               Line(12, "gmina nie podana") + Line(13, "ulica nie podana") +
+                               Line(14, "nr domu nie podany") + Line(16, "miejscowość nie podana") +
+                               Line(17, "kod pocztowy nie podany") +
+                               Line(19, "podstawa obliczenia podatku nie podana") +
+                               Line(48, "podstawa obliczenia podatku nie podana") +
+                               Line(54, "imię nie podane") + Line(55, "nazwisko nie podane"));
     EXPECT_EQ(MsgPodstawaNiePodana(19),
               (FindingLine{19, Line(19, "podstawa obliczenia podatku nie podana")}));
 
@@ -123,9 +123,9 @@ TEST_F(Pit8ATest, EveryVerificationMessage) {
     for (QString* text : {&full.P9, &full.P10, &full.P11, &full.P12, &full.P13, &full.P14, &full.P16,
                           &full.P17, &full.P54, &full.P55})
         *text = QStringLiteral("x");
-    EXPECT_EQ(full.Validate(), Line(1, "NIP nie podany"));
+    EXPECT_EQ(Verified(full), Line(1, "NIP nie podany"));
     full.P1 = QStringLiteral("5260001246");
-    EXPECT_EQ(full.Validate(), QStringLiteral("W formularzu nie znaleziono błędów"));
+    EXPECT_EQ(Verified(full), QStringLiteral("W formularzu nie znaleziono błędów"));
 }
 
 TEST_F(Pit8ATest, ANewDeclarationTakesThePayerFromTheRegisterAndTheSignatoryFromTheLatestOne) {

@@ -5,8 +5,11 @@
 // written over.
 
 #include "../RecordLists.h"
+#include "records/CurrentPit.h"
+#include "records/CurrentPitClasses.h"
 #include "support/EditionKept.h"
 
-using Pit4Editions = RecordsOver<Pit4Form>::All;
-using Pit5Editions = RecordsOver<Pit5Common>::All;
-using Pit5LEditions = RecordsOver<Pit5LForm>::All;
+using PitRecords = EWIDAR_RECORD_LIST(EWIDAR_CURRENT_PIT);
+using Pit4Editions = RecordsOver<PitRecords, Pit4Form>::All;
+using Pit5Editions = RecordsOver<PitRecords, Pit5Common>::All;
+using Pit5LEditions = RecordsOver<PitRecords, Pit5LForm>::All;

@@ -41,8 +41,9 @@ TEST(WholeZlotyTest, EachEditionCutsTheEnteredAmountsItsFormPrintsWhole) {
         ASSERT_NE(w, nullptr) << form << " (" << edition << ")";
         EXPECT_EQ(CutPositions<R>(), w->Cut) << form << " (" << edition << ")";
     };
-    RecordsOver<Pit4Form>::Each([&]<class R>() { check.template operator()<R>("PIT-4", pit4); });
-    RecordsOver<Pit5LForm>::Each([&]<class R>() { check.template operator()<R>("PIT-5L", pit5l); });
+    RecordsOver<PitRecords, Pit4Form>::Each([&]<class R>() { check.template operator()<R>("PIT-4", pit4); });
+    RecordsOver<PitRecords, Pit5LForm>::Each(
+        [&]<class R>() { check.template operator()<R>("PIT-5L", pit5l); });
 }
 
 } // namespace

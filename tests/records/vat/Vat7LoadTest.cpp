@@ -1,7 +1,7 @@
-// Loading and saving both VAT-7 editions through the database: the prefill of a new
+// Loading and saving every VAT-7 edition through the database: the prefill of a new
 // declaration from the registers and the client's earlier declarations, the carry-over of
-// the surplus, the telephone and the kind of taxpayer from the month before across the
-// two editions, and a stored declaration read back and recomputed.
+// the surplus, the telephone and the kind of taxpayer from the month before across edition 8
+// and the 2006 design, and a stored declaration read back and recomputed.
 
 #include "Vat7Testing.h"
 
@@ -9,22 +9,25 @@ using namespace currency_literals;
 
 namespace {
 
-class Vat7Load : public RecordTest {};
+// Each edition of the 2006 design, and edition 8.
+template <class R> class Vat7Load : public RecordTest {};
+TYPED_TEST_SUITE(Vat7Load, Vat7Editions);
+class Vat7Edition8Load : public RecordTest {};
 
-// Where each edition keeps the telephone and the surplus carried in, and its input-tax total.
-QString& Telefon(TVat7_9& r) {
+// Where each design keeps the telephone and the surplus carried in, and its input-tax total.
+template <class R> QString& Telefon(Vat7Form<R>& r) {
     return r.P69;
 }
 QString& Telefon(TVat7& r) {
     return r.P64;
 }
-Currency CarriedIn(const TVat7_9& r) {
+template <class R> Currency CarriedIn(const Vat7Form<R>& r) {
     return r.GetValue(42);
 }
 Currency CarriedIn(const TVat7& r) {
     return r.GetValue(39);
 }
-Currency InputTax(const TVat7_9& r) {
+template <class R> Currency InputTax(const Vat7Form<R>& r) {
     return r.GetValue(50);
 }
 Currency InputTax(const TVat7& r) {
@@ -38,9 +41,9 @@ QString PityText(int pitId, const char16_t* column) {
     return text;
 }
 
-TEST_F(Vat7Load, ANewDeclarationOfAPersonWithoutEarlierVat7) {
-    const int person = AddTaxpayer();
-    TVat7_9 r;
+TYPED_TEST(Vat7Load, ANewDeclarationOfAPersonWithoutEarlierVat7) {
+    const int person = this->AddTaxpayer();
+    TypeParam r;
     r.Load(person, 2006, 3);
     EXPECT_TRUE(Warnings().Messages().empty());
     EXPECT_EQ(r.PitId, 0);
@@ -59,10 +62,12 @@ TEST_F(Vat7Load, ANewDeclarationOfAPersonWithoutEarlierVat7) {
     for (unsigned n : {40u, 41u, 50u, 53u, 55u, 59u})
         EXPECT_TRUE(r.PrintCheck(n)) << n;
     EXPECT_FALSE(r.PrintCheck(20));
-    EXPECT_EQ(r.Caption(), QStringLiteral("VAT-7 (9) - Kowalski Jan 17-05-1970"));
+    EXPECT_EQ(
+        r.Caption(),
+        QStringLiteral("VAT-7 (%1) - Kowalski Jan 17-05-1970").arg(QString::fromLatin1(TypeParam::Wersja)));
 }
 
-TEST_F(Vat7Load, ANewDeclarationOfACompany) {
+TEST_F(Vat7Edition8Load, ANewDeclarationOfACompany) {
     const int company = AddCompany(QStringLiteral(" ABC "));
     TVat7 r;
     r.Load(company, 2005, 3);
@@ -76,8 +81,8 @@ TEST_F(Vat7Load, ANewDeclarationOfACompany) {
     EXPECT_EQ(r.Caption(), QStringLiteral("VAT-7 (3/2005) - ABC"));
 }
 
-TEST_F(Vat7Load, AClientInNeitherRegisterIsWarnedOnceAndTheRestIsPrefilled) {
-    TVat7_9 r;
+TYPED_TEST(Vat7Load, AClientInNeitherRegisterIsWarnedOnceAndTheRestIsPrefilled) {
+    TypeParam r;
     r.P1 = QStringLiteral("left from an earlier load");
     r.Load(4242, 2006, 3);
     ASSERT_EQ(Warnings().Messages().size(), 1u);
@@ -109,13 +114,16 @@ template <class R> int SaveMonth(int client, const Month& m, const QString& urza
     return r.PitId;
 }
 
+// Of the 2006 design (the edition under test) or edition 8.
+enum class Design { Of2006, Edition8 };
+
 struct CarryCase {
     const char* what;
     bool firma;
-    int prevEdition;
+    Design prevDesign;
     Month prev;
     const char* storedEdition; // the edition the previous month is kept under, when rewritten
-    int edition;
+    Design design;
     int rok, mies;
     Currency carried;
     const char* telefon;
@@ -133,63 +141,63 @@ template <class R> void ExpectCarried(int client, const CarryCase& c) {
     EXPECT_EQ(r.P8_2, !c.prev.osobaPrawna) << c.what;
 }
 
-TEST_F(Vat7Load, TheSurplusTelephoneAndKindOfTaxpayerComeFromThePreviousMonth) {
+TYPED_TEST(Vat7Load, TheSurplusTelephoneAndKindOfTaxpayerComeFromThePreviousMonth) {
     const CarryCase cases[] = {
-        {"edition 9 into January: its position 59, not 55",
+        {"the 2006 design into January: its position 59, not 55",
          true,
-         9,
+         Design::Of2006,
          {2006, 12, {{43, 1500_zl}, {56, 300_zl}}, true, "22 111 22 33"},
          nullptr,
-         9,
+         Design::Of2006,
          2007,
          1,
          1200_zl,
          "22 111 22 33"},
-        {"edition 8 into edition 9: its position 55 and text 64",
+        {"edition 8 into the 2006 design: its position 55 and text 64",
          false,
-         8,
+         Design::Edition8,
          {2005, 12, {{40, 500_zl}, {53, 200_zl}}, true, "12 345 67 89"},
          nullptr,
-         9,
+         Design::Of2006,
          2006,
          1,
          300_zl,
          "12 345 67 89"},
         {"edition 8 into edition 8",
          true,
-         8,
+         Design::Edition8,
          {2005, 1, {{40, 500_zl}, {53, 100_zl}}, false, "600 100 200"},
          nullptr,
-         8,
+         Design::Edition8,
          2005,
          2,
          400_zl,
          "600 100 200"},
-        {"edition 9 into edition 8: position 55 and text 64, which edition 9 does not keep",
+        {"the 2006 design into edition 8: position 55 and text 64, which that design does not keep",
          false,
-         9,
+         Design::Of2006,
          {2005, 3, {{43, 1500_zl}}, true, "22 111 22 33"},
          nullptr,
-         8,
+         Design::Edition8,
          2005,
          4,
          0_zl,
          ""},
-        {"an edition neither 8 nor 9 gives its kind of taxpayer only",
+        {"an edition neither 8 nor of the 2006 design gives its kind of taxpayer only",
          true,
-         8,
+         Design::Edition8,
          {2005, 11, {{40, 300_zl}}, false, "600 100 200"},
          "7",
-         9,
+         Design::Of2006,
          2005,
          12,
          0_zl,
          ""},
     };
     for (const CarryCase& c : cases) {
-        const int client = c.firma ? AddCompany() : AddTaxpayer();
-        const int prev =
-            c.prevEdition == 9 ? SaveMonth<TVat7_9>(client, c.prev) : SaveMonth<TVat7>(client, c.prev);
+        const int client = c.firma ? this->AddCompany() : this->AddTaxpayer();
+        const int prev = c.prevDesign == Design::Of2006 ? SaveMonth<TypeParam>(client, c.prev)
+                                                        : SaveMonth<TVat7>(client, c.prev);
         if (c.storedEdition) {
             OpenPity(prev);
             DM->Pity.Edit();
@@ -197,19 +205,19 @@ TEST_F(Vat7Load, TheSurplusTelephoneAndKindOfTaxpayerComeFromThePreviousMonth) {
             DM->Pity.Post();
             ClosePity();
         }
-        if (c.edition == 9)
-            ExpectCarried<TVat7_9>(client, c);
+        if (c.design == Design::Of2006)
+            ExpectCarried<TypeParam>(client, c);
         else
             ExpectCarried<TVat7>(client, c);
     }
 }
 
-TEST_F(Vat7Load, OfficeAndSignerComeFromTheLatestVat7AndNothingFromOtherMonths) {
+TYPED_TEST(Vat7Load, OfficeAndSignerComeFromTheLatestVat7AndNothingFromOtherMonths) {
     for (const bool firma : {true, false}) {
-        const int client = firma ? AddCompany() : AddTaxpayer();
-        SaveMonth<TVat7_9>(client, {2006, 1, {}, true, ""}, QStringLiteral("US Gdańsk"));
+        const int client = firma ? this->AddCompany() : this->AddTaxpayer();
+        SaveMonth<TypeParam>(client, {2006, 1, {}, true, ""}, QStringLiteral("US Gdańsk"));
         {
-            TVat7_9 march;
+            TypeParam march;
             march.Load(client, 2006, 3);
             march.P6 = QStringLiteral("US Sopot");
             march.P66 = QStringLiteral("Anna");
@@ -219,7 +227,7 @@ TEST_F(Vat7Load, OfficeAndSignerComeFromTheLatestVat7AndNothingFromOtherMonths) 
             march.SetValue(43, 700_zl);
             ASSERT_TRUE(march.Save());
         }
-        TVat7_9 may; // April has no declaration
+        TypeParam may; // April has no declaration
         may.Load(client, 2006, 5);
         EXPECT_EQ(may.P6, QStringLiteral("US Sopot"));
         EXPECT_EQ(may.P66, QStringLiteral("Anna"));
@@ -231,9 +239,9 @@ TEST_F(Vat7Load, OfficeAndSignerComeFromTheLatestVat7AndNothingFromOtherMonths) 
     }
 }
 
-TEST_F(Vat7Load, AStoredDeclarationIsReadBackAndRecomputed) {
-    const int person = AddTaxpayer();
-    TVat7_9 w;
+TYPED_TEST(Vat7Load, AStoredDeclarationIsReadBackAndRecomputed) {
+    const int person = this->AddTaxpayer();
+    TypeParam w;
     w.Load(person, 2006, 5);
     Enter(w, {{24, 5000_zl}, {25, 1100_zl}, {43, 200_zl}, {51, 1000_zl}});
     w.P60 = w.P62 = true;
@@ -246,7 +254,7 @@ TEST_F(Vat7Load, AStoredDeclarationIsReadBackAndRecomputed) {
     ASSERT_TRUE(w.Save());
     const int id = w.PitId;
     ASSERT_GT(id, 0);
-    EXPECT_EQ(PityText(id, u"WERSJA"), QStringLiteral("9"));
+    EXPECT_EQ(PityText(id, u"WERSJA"), QString::fromLatin1(TypeParam::Wersja));
     EXPECT_EQ(PityText(id, u"SYMBOL"), QStringLiteral("V7"));
     EXPECT_EQ(PityText(id, u"FIRMA"), QStringLiteral("N"));
     EXPECT_EQ(PityText(id, u"NAZWISKO"), QStringLiteral("Kowalski"));
@@ -254,7 +262,7 @@ TEST_F(Vat7Load, AStoredDeclarationIsReadBackAndRecomputed) {
     EXPECT_EQ(DM->Pity.FieldByName(u"DOZAPLATY").AsCurrency(), -100_zl); // 53, not floored
     ClosePity();
 
-    TVat7_9 r;
+    TypeParam r;
     r.Load(person, 2006, 5);
     EXPECT_EQ(r.PitId, id);
     for (unsigned n = 20; n <= 59; ++n)
@@ -275,7 +283,7 @@ TEST_F(Vat7Load, AStoredDeclarationIsReadBackAndRecomputed) {
     EXPECT_EQ(LastPitId(Kind::Vat7, person), id);
 }
 
-TEST_F(Vat7Load, Edition8StoresItsAmountDueAndEditionAndRecomputesOnLoad) {
+TEST_F(Vat7Edition8Load, StoresItsAmountDueAndEditionAndRecomputesOnLoad) {
     const int company = AddCompany();
     TVat7 w;
     w.Load(company, 2005, 6);

@@ -1,4 +1,4 @@
-// The recomputation of both VAT-7 editions: the totals of the taxes due and of the input
+// The recomputation of every VAT-7 edition: the totals of the taxes due and of the input
 // tax, the amount to pay (not floored), the surplus and its refund, the amount carried to
 // the next month, and the warnings with the amounts they quote in the money format.
 
@@ -10,7 +10,10 @@ using namespace currency_literals;
 
 namespace {
 
-class Vat7Recalc : public RecordTest {};
+// Each edition of the 2006 design, and edition 8.
+template <class R> class Vat7Recalc : public RecordTest {};
+TYPED_TEST_SUITE(Vat7Recalc, Vat7Editions);
+class Vat7Edition8Recalc : public RecordTest {};
 
 const QString Deduction = QStringLiteral("Wykazana kwota nie może\rprzekroczyć ");
 const QString Refund = QStringLiteral("Kwota zwrotu nie może przekroczyć\rkwoty ");
@@ -42,7 +45,7 @@ template <class R> void ExpectAmounts(const R& r, const Case& c) {
         EXPECT_EQ(r.GetValue(static_cast<unsigned>(pole)), amount) << c.what << " " << pole;
 }
 
-TEST_F(Vat7Recalc, Edition9) {
+TYPED_TEST(Vat7Recalc, TotalsSurplusRefundAndWarnings) {
     const Case cases[] = {
         {"the bases, 23 being part of 22; the taxes less 39; the input tax without the net values",
          {{20, 1_zl},  {21, 2_zl},    {22, 4_zl},   {23, 999_zl},  {24, 8_zl},    {26, 16_zl}, {28, 32_zl},
@@ -85,7 +88,7 @@ TEST_F(Vat7Recalc, Edition9) {
          {}},
     };
     for (const Case& c : cases) {
-        TVat7_9 r;
+        TypeParam r;
         Enter(r, c.entered);
         ExpectAmounts(r, c);
         ExpectStatus(r.Status51, c.warnings, 51, c.what);
@@ -96,7 +99,7 @@ TEST_F(Vat7Recalc, Edition9) {
     }
 }
 
-TEST_F(Vat7Recalc, Edition8) {
+TEST_F(Vat7Edition8Recalc, TotalsSurplusRefundAndWarnings) {
     const Case cases[] = {
         {"the taxes less 37; the input tax with the surplus carried in, without the net values",
          {{22, 1000_zl},

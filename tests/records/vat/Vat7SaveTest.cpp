@@ -1,4 +1,4 @@
-// Saving a VAT-7 of either edition writes each amount as the declaration shows it: a stored
+// Saving a VAT-7 of any edition writes each amount as the declaration shows it: a stored
 // row with grosze (as another program may write it) is read, shown in whole zloty and written
 // back in whole zloty, the fraction cut towards zero.
 
@@ -10,7 +10,9 @@ using namespace currency_literals;
 
 namespace {
 
-class Vat7Save : public RecordTest {};
+template <class R> class Vat7Save : public RecordTest {};
+TYPED_TEST_SUITE(Vat7Save, Vat7Editions);
+class Vat7Edition8Save : public RecordTest {};
 
 template <class R> void ExpectGroszeDroppedOnSave(int client, int rok) {
     R r = NewRecord<R>(client, rok, 3);
@@ -31,10 +33,12 @@ template <class R> void ExpectGroszeDroppedOnSave(int client, int rok) {
     EXPECT_EQ(StoredAmount(r.PitId, 21), -12_zl);
 }
 
-TEST_F(Vat7Save, AStoredAmountWithGroszeIsWrittenBackAsShown) {
-    const int client = AddTaxpayer();
-    ExpectGroszeDroppedOnSave<TVat7_9>(client, 2006);
-    ExpectGroszeDroppedOnSave<TVat7>(client, 2005);
+TYPED_TEST(Vat7Save, AStoredAmountWithGroszeIsWrittenBackAsShown) {
+    ExpectGroszeDroppedOnSave<TypeParam>(this->AddTaxpayer(), 2006);
+}
+
+TEST_F(Vat7Edition8Save, AStoredAmountWithGroszeIsWrittenBackAsShown) {
+    ExpectGroszeDroppedOnSave<TVat7>(AddTaxpayer(), 2005);
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #pragma once
 
-// Shared by the VAT-7 tests: amounts entered in order, the positions each edition takes,
-// and a look at the stored value rows.
+// Shared by the VAT-7 tests: amounts entered in order, the positions each design takes,
+// and a look at the stored value rows. The tests of the 2006 design run once per edition
+// of it (Vat7Editions); edition 8 is a class of its own, and they name it.
 
 #include "../RecordTesting.h"
+#include "VatEditions.h"
 #include "records/vat/Vat7.h"
-#include "records/vat/Vat7_9.h"
 
 #include <utility>
 #include <vector>
@@ -23,8 +24,9 @@ template <class R> void Enter(R& r, const Entries& entries) {
         r.SetValue(static_cast<unsigned>(pole), amount);
 }
 
-// The positions of part C to E that the entry screen fills in, by edition.
-inline bool EnteredIn9(int n) {
+// The positions of part C to E that the entry screen fills in, of the 2006 design and of
+// edition 8.
+inline bool EnteredIn2006(int n) {
     return n >= 20 && n <= 59 && n != 40 && n != 41 && n != 50 && n != 53 && n != 55 && n != 59;
 }
 inline bool EnteredIn8(int n) {

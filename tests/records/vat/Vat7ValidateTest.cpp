@@ -1,4 +1,4 @@
-// The verification text of both VAT-7 editions: every message as worded, in the order of
+// The verification text of every VAT-7 edition: every message as worded, in the order of
 // the checks, and the text of a declaration without findings.
 
 #include "Vat7Testing.h"
@@ -9,7 +9,10 @@ using namespace currency_literals;
 
 namespace {
 
-class Vat7Validate : public RecordTest {};
+// Each edition of the 2006 design, and edition 8.
+template <class R> class Vat7Validate : public RecordTest {};
+TYPED_TEST_SUITE(Vat7Validate, Vat7Editions);
+class Vat7Edition8Validate : public RecordTest {};
 
 const QString NoFindings = QStringLiteral("W formularzu nie znaleziono błędów");
 
@@ -27,13 +30,16 @@ const QString HeaderFindings = QStringLiteral("Pozycja 1 - NIP nie podany\n"
                                               "Pozycja 17 - miejscowość nie podana\n"
                                               "Pozycja 18 - kod pocztowy nie podany\n");
 
-TEST_F(Vat7Validate, AnEmptyDeclarationListsEveryMissingPositionInOrder) {
-    EXPECT_EQ(TVat7_9().Validate(),
+TYPED_TEST(Vat7Validate, AnEmptyDeclarationListsEveryMissingPositionInOrder) {
+    EXPECT_EQ(Verified(TypeParam()),
               HeaderFindings + QStringLiteral("Pozycja 64 - nie zaznaczono żadnego kwadratu\n"
                                               "Pozycja 66 - imię nie podane\n"
                                               "Pozycja 67 - nazwisko nie podane\n"
                                               "Pozycja 70 - data wypełnienia nie podana\n"));
-    EXPECT_EQ(TVat7().Validate(),
+}
+
+TEST_F(Vat7Edition8Validate, AnEmptyDeclarationListsEveryMissingPositionInOrder) {
+    EXPECT_EQ(Verified(TVat7()),
               HeaderFindings + QStringLiteral("Pozycja 59 - nie zaznaczono żadnego kwadratu\n"
                                               "Pozycja 61 - imię nie podane\n"
                                               "Pozycja 62 - nazwisko nie podane\n"
@@ -58,8 +64,8 @@ void FillHeader(TVat7Naglowek& r) {
     r.P18 = QStringLiteral("30-001");
 }
 
-TVat7_9 Valid9() {
-    TVat7_9 r;
+template <class R> R Valid2006() {
+    R r;
     FillHeader(r);
     r.SetWniosekZwrot(2, true);
     r.P66 = QStringLiteral("Anna");
@@ -89,13 +95,13 @@ template <class R> void ExpectFindings(R (*valid)(), std::initializer_list<Case<
         R r = valid();
         c.change(r);
         const QString lines = QString::fromUtf8(c.lines);
-        EXPECT_EQ(r.Validate().toStdString(), (lines.isEmpty() ? NoFindings : lines).toStdString()) << c.what;
+        EXPECT_EQ(Verified(r).toStdString(), (lines.isEmpty() ? NoFindings : lines).toStdString()) << c.what;
     }
 }
 
-TEST_F(Vat7Validate, Edition9) {
-    using R = TVat7_9;
-    ExpectFindings<R>(Valid9,
+TYPED_TEST(Vat7Validate, EveryCheckInTurn) {
+    using R = TypeParam;
+    ExpectFindings<R>(Valid2006<R>,
                       {
                           {"valid", [](R&) {}, ""},
                           {"bad NIP", [](R& r) { r.P1 = QStringLiteral("526-000-12-47"); },
@@ -160,7 +166,7 @@ TEST_F(Vat7Validate, Edition9) {
                       });
 }
 
-TEST_F(Vat7Validate, Edition8) {
+TEST_F(Vat7Edition8Validate, EveryCheckInTurn) {
     using R = TVat7;
     ExpectFindings<R>(
         Valid8,

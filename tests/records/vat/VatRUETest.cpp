@@ -1,17 +1,19 @@
 // The VAT-R/UE attachment: its table and round trip, the client, NIP and name taken from
 // the main VAT-R, a company's NIP and name written back into it, the box groups, one
-// attachment row however often it is saved, and the verification text.
+// attachment row however often it is saved, and the verification text; under a main notice
+// of every VAT-R edition.
 
 #include "RegisterTesting.h"
-#include "records/vat/TVatR.h"
+#include "VatEditions.h"
 #include "records/vat/TVatRUE.h"
 
 namespace {
 
-class VatRUE : public RecordTest {
+// Main: the VAT-R edition of the main notice.
+template <class Main> class VatRUE : public RecordTest {
 protected:
     int MainNotice(int client) {
-        TVatR r;
+        Main r;
         r.Load(0, client);
         EXPECT_TRUE(r.Save());
         return r.PitId;
@@ -23,12 +25,13 @@ protected:
         return text;
     }
 };
+TYPED_TEST_SUITE(VatRUE, VatREditions);
 
-TEST_F(VatRUE, TheTableNamesEveryMemberTheScreenAndPrintoutsReadAndRoundTrips) {
+TYPED_TEST(VatRUE, TheTableNamesEveryMemberTheScreenAndPrintoutsReadAndRoundTrips) {
     ExpectFieldTableConsistent<TVatRUE>(
         {"P1", "P2_1", "P2_2", "P3", "P4_1", "P4_4", "P5", "P6_1", "P6_4", "P7", "P8_1", "P8_2"});
-    const int client = AddCompany();
-    const int main = MainNotice(client);
+    const int client = this->AddCompany();
+    const int main = this->MainNotice(client);
     ExpectRoundTrip<TVatRUE>([&] {
         TVatRUE r;
         r.GlPitId = main;
@@ -38,9 +41,9 @@ TEST_F(VatRUE, TheTableNamesEveryMemberTheScreenAndPrintoutsReadAndRoundTrips) {
     });
 }
 
-TEST_F(VatRUE, APersonsAttachmentNamesThePersonAndKeepsItsOwnNameWhileTheNoticeStaysAsItWas) {
-    const int client = AddTaxpayer();
-    const int main = MainNotice(client);
+TYPED_TEST(VatRUE, APersonsAttachmentNamesThePersonAndKeepsItsOwnNameWhileTheNoticeStaysAsItWas) {
+    const int client = this->AddTaxpayer();
+    const int main = this->MainNotice(client);
     TVatRUE r;
     r.Load(main, 0);
     EXPECT_EQ(r.PodatId, client);
@@ -52,7 +55,7 @@ TEST_F(VatRUE, APersonsAttachmentNamesThePersonAndKeepsItsOwnNameWhileTheNoticeS
     ASSERT_TRUE(r.Save());
     ASSERT_TRUE(r.Save()); // a second save edits the same row: one attachment
     EXPECT_EQ(CountAttachments(main, Kind::VatRUE), 1);
-    EXPECT_EQ(MainColumn(main, u"NIP"), QStringLiteral("526-000-12-46"));
+    EXPECT_EQ(this->MainColumn(main, u"NIP"), QStringLiteral("526-000-12-46"));
 
     TVatRUE back;
     back.Load(main, r.PitId);
@@ -61,9 +64,9 @@ TEST_F(VatRUE, APersonsAttachmentNamesThePersonAndKeepsItsOwnNameWhileTheNoticeS
     EXPECT_EQ(back.Caption(), QStringLiteral("VAT-R/UE (1) - Kowalski Jan"));
 }
 
-TEST_F(VatRUE, ACompanysAttachmentShowsAndWritesTheNoticesNameAndNip) {
-    const int client = AddCompany(QStringLiteral("Gamma Sp. z o.o."));
-    const int main = MainNotice(client);
+TYPED_TEST(VatRUE, ACompanysAttachmentShowsAndWritesTheNoticesNameAndNip) {
+    const int client = this->AddCompany(QStringLiteral("Gamma Sp. z o.o."));
+    const int main = this->MainNotice(client);
     TVatRUE r;
     r.Load(main, 0);
     EXPECT_TRUE(r.Firma);
@@ -72,10 +75,10 @@ TEST_F(VatRUE, ACompanysAttachmentShowsAndWritesTheNoticesNameAndNip) {
     r.P1 = QStringLiteral("526-000-12-46");
     r.SetRejestracja(1, true);
     ASSERT_TRUE(r.Save());
-    EXPECT_EQ(MainColumn(main, u"NAZWA"), QStringLiteral("Gamma S.A."));
-    EXPECT_EQ(MainColumn(main, u"NIP"), QStringLiteral("526-000-12-46"));
+    EXPECT_EQ(this->MainColumn(main, u"NAZWA"), QStringLiteral("Gamma S.A."));
+    EXPECT_EQ(this->MainColumn(main, u"NIP"), QStringLiteral("526-000-12-46"));
 
-    TVatR notice; // the notice's own fields are untouched but the name and NIP
+    TypeParam notice; // the notice's own fields are untouched but the name and NIP
     notice.Load(main, client);
     EXPECT_EQ(notice.P10, QStringLiteral("Gamma S.A."));
     EXPECT_FALSE(notice.P38_1);
@@ -86,9 +89,9 @@ TEST_F(VatRUE, ACompanysAttachmentShowsAndWritesTheNoticesNameAndNip) {
     EXPECT_EQ(back.P3, QStringLiteral("Gamma S.A."));
 }
 
-TEST_F(VatRUE, AnAttachmentIsSavedWithoutLookingTheClientUp) {
-    const int client = AddCompany();
-    const int main = MainNotice(client);
+TYPED_TEST(VatRUE, AnAttachmentIsSavedWithoutLookingTheClientUp) {
+    const int client = this->AddCompany();
+    const int main = this->MainNotice(client);
     TVatRUE r;
     r.Load(main, 0);
     if (!DM->trFirmy.InTransaction())
@@ -100,7 +103,7 @@ TEST_F(VatRUE, AnAttachmentIsSavedWithoutLookingTheClientUp) {
     r.SetKaucja(1, true);
     ASSERT_TRUE(r.Save());
     EXPECT_GT(r.PitId, 0);
-    EXPECT_TRUE(Shown().Messages().empty());
+    EXPECT_TRUE(this->Shown().Messages().empty());
     EXPECT_EQ(CountAttachments(main, Kind::VatRUE), 1);
 }
 
@@ -146,14 +149,14 @@ TEST(VatRUEValidate, TheDatesGoWithTheirBoxes) {
         r.P7 = c.P7 ? QDate(2006, 4, 30) : QDate();
         const QString expected =
             *c.Lines ? QString::fromUtf8(c.Lines) : QStringLiteral("W formularzu nie znaleziono błędów");
-        EXPECT_EQ(r.Validate(), expected) << c.Name;
+        EXPECT_EQ(Verified(r), expected) << c.Name;
     }
     TVatRUE r;
     r.P1 = QStringLiteral("526-000-12-47");
-    EXPECT_EQ(r.Validate(), QStringLiteral("Pozycja 1 - nieprawidłowy NIP\n"
-                                           "Pozycja 2 - nie zaznaczono żadnego kwadratu\n"
-                                           "Pozycja 3 - brak wpisu\n"
-                                           "Pozycja 8 - nie zaznaczono żadnego kwadratu\n"));
+    EXPECT_EQ(Verified(r), QStringLiteral("Pozycja 1 - nieprawidłowy NIP\n"
+                                          "Pozycja 2 - nie zaznaczono żadnego kwadratu\n"
+                                          "Pozycja 3 - brak wpisu\n"
+                                          "Pozycja 8 - nie zaznaczono żadnego kwadratu\n"));
 }
 
 } // namespace

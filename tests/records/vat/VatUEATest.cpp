@@ -143,7 +143,7 @@ TEST(VatUEAValidate, RowsAreReportedUnderPartBWithTheirSheetRowNumbers) {
     r.Wiersze[0] = {QStringLiteral("AT"), QStringLiteral("12345678"), false};
     r.SetValue(11, 10_zl);
     r.Wiersze[52].Trojstronna = true;
-    EXPECT_EQ(r.Validate(),
+    EXPECT_EQ(Verified(r),
               QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"
                              "Pozycja 7 - rodzaj podatnika nie podany\n"
                              "Pozycja 8 - nazwa podatnika nie podana\n"

@@ -131,8 +131,8 @@ TEST(VatUERows, TheVatNumberIsCheckedInTheFormatOfItsCountryAsHeld) {
         TVatUE r = Complete();
         r.Wiersze[0] = {QLatin1String(c.Kod), QLatin1String(c.Numer), false};
         r.SetValue(27, 100_zl);
-        EXPECT_EQ(r.Validate(), c.Valid ? QStringLiteral("W formularzu nie znaleziono błędów")
-                                        : QStringLiteral("Część C Wiersz 1 - nieprawidłowy NIP\n"))
+        EXPECT_EQ(Verified(r), c.Valid ? QStringLiteral("W formularzu nie znaleziono błędów")
+                                       : QStringLiteral("Część C Wiersz 1 - nieprawidłowy NIP\n"))
             << c.Kod << " " << c.Numer;
     }
 }
@@ -145,7 +145,7 @@ TEST(VatUERows, AUsedRowReportsWhatItLacksUnderItsPartAndRowNumber) {
     r.Wiersze[20].Numer = QStringLiteral("123456789");
     r.SetValue(107, 5_zl);
     r.SetValue(79, 5_zl); // part D row 2: only the amount
-    EXPECT_EQ(r.Validate(),
+    EXPECT_EQ(Verified(r),
               QStringLiteral("Część C Wiersz 3 - kod kraju nie podany\n"
                              "Część C Wiersz 3 - numer identyfikacyjny VAT kontrahenta nie podany\n"
                              "Część C Wiersz 3 - kwota nie podana\n"
@@ -158,23 +158,23 @@ TEST(VatUERows, AUsedRowReportsWhatItLacksUnderItsPartAndRowNumber) {
 TEST(VatUEValidate, AnEmptyDeclarationAndTheCaption) {
     TVatUE r;
     r.P21 = QStringLiteral(" "); // the signer's names are not trimmed
-    EXPECT_EQ(r.Validate(), QStringLiteral("Pozycja 1 - NIP nie podany\n"
-                                           "Pozycja 6 - urząd skarbowy nie podany\n"
-                                           "Pozycja 7 - rodzaj podatnika nie podany\n"
-                                           "Pozycja 8 - nazwa podatnika nie podana\n"
-                                           "Pozycja 9 - kraj nie podany\n"
-                                           "Pozycja 10 - województwo nie podane\n"
-                                           "Pozycja 11 - powiat nie podany\n"
-                                           "Pozycja 12 - gmina nie podana\n"
-                                           "Pozycja 13 - ulica nie podana\n"
-                                           "Pozycja 14 - nr domu nie podany\n"
-                                           "Pozycja 16 - miejscowość nie podana\n"
-                                           "Pozycja 17 - kod pocztowy nie podany\n"
-                                           "Pozycja 22 - nazwisko nie podane\n"
-                                           "Pozycja 24 - data wypełnienia nie podana\n"));
+    EXPECT_EQ(Verified(r), QStringLiteral("Pozycja 1 - NIP nie podany\n"
+                                          "Pozycja 6 - urząd skarbowy nie podany\n"
+                                          "Pozycja 7 - rodzaj podatnika nie podany\n"
+                                          "Pozycja 8 - nazwa podatnika nie podana\n"
+                                          "Pozycja 9 - kraj nie podany\n"
+                                          "Pozycja 10 - województwo nie podane\n"
+                                          "Pozycja 11 - powiat nie podany\n"
+                                          "Pozycja 12 - gmina nie podana\n"
+                                          "Pozycja 13 - ulica nie podana\n"
+                                          "Pozycja 14 - nr domu nie podany\n"
+                                          "Pozycja 16 - miejscowość nie podana\n"
+                                          "Pozycja 17 - kod pocztowy nie podany\n"
+                                          "Pozycja 22 - nazwisko nie podane\n"
+                                          "Pozycja 24 - data wypełnienia nie podana\n"));
     r = Complete();
     r.P1 = QStringLiteral("526-000-12-47");
-    EXPECT_EQ(r.Validate(), QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
+    EXPECT_EQ(Verified(r), QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
     r.P8 = QStringList{QStringLiteral("  Alfa  "), QStringLiteral("Beta")};
     EXPECT_EQ(r.Caption(), QStringLiteral("VAT-UE (3 kw/2005) - Alfa"));
     r.P8.clear();

@@ -122,7 +122,7 @@ TVatZ_4 Complete() {
 
 TEST(VatZValidate, EveryMissingPositionInOrderAndNoneForACompleteNotice) {
     EXPECT_EQ(
-        TVatZ_4().Validate(),
+        Verified(TVatZ_4()),
         QStringLiteral("Pozycja 1 - NIP nie podany\n"
                        "Pozycja 4 - urząd skarbowy nie podany\n"
                        "Pozycja 5 - rodzaj podatnika nie podany\n"
@@ -139,13 +139,13 @@ TEST(VatZValidate, EveryMissingPositionInOrderAndNoneForACompleteNotice) {
                        "Pozycja 24 - imię nie podane\n"
                        "Pozycja 25 - nazwisko nie podane\n"
                        "Pozycja 26 - data wypełnienia zgłoszenia nie podana\n"));
-    EXPECT_EQ(Complete().Validate(), QStringLiteral("W formularzu nie znaleziono błędów"));
+    EXPECT_EQ(Verified(Complete()), QStringLiteral("W formularzu nie znaleziono błędów"));
 
     TVatZ_4 r = Complete();
     r.P1 = QStringLiteral("526-000-12-47");
     r.P4 = QStringLiteral("   ");
-    EXPECT_EQ(r.Validate(), QStringLiteral("Pozycja 1 - nieprawidłowy NIP\n"
-                                           "Pozycja 4 - urząd skarbowy nie podany\n"));
+    EXPECT_EQ(Verified(r), QStringLiteral("Pozycja 1 - nieprawidłowy NIP\n"
+                                          "Pozycja 4 - urząd skarbowy nie podany\n"));
 }
 
 TEST(VatZValidate, ThePeriodNeedsBothNumbersOrNeither) {
@@ -157,8 +157,8 @@ TEST(VatZValidate, ThePeriodNeedsBothNumbersOrNeither) {
         TVatZ_4 r = Complete();
         r.P23Mies = c.Mies;
         r.P23Rok = c.Rok;
-        EXPECT_EQ(r.Validate(), c.Reported ? QStringLiteral("Pozycja 23 - należy wypełnić obydwa pola\n")
-                                           : QStringLiteral("W formularzu nie znaleziono błędów"))
+        EXPECT_EQ(Verified(r), c.Reported ? QStringLiteral("Pozycja 23 - należy wypełnić obydwa pola\n")
+                                          : QStringLiteral("W formularzu nie znaleziono błędów"))
             << c.Mies << "/" << c.Rok;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "../../../tools/reportshots/Cit2Sample.h"
 #include "CitIftShown.h"
+#include "records/CurrentPccCitIft.h"
 #include "records/CurrentRecords.h"
 
 #include <gtest/gtest.h>

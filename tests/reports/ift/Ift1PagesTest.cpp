@@ -6,6 +6,7 @@
 
 #include "../../../tools/reportshots/Ift1Sample.h"
 #include "../cit/CitIftShown.h"
+#include "records/CurrentPccCitIft.h"
 #include "records/CurrentRecords.h"
 
 #include <gtest/gtest.h>

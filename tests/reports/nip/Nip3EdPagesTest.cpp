@@ -7,6 +7,7 @@
 #include "../PageTesting.h"
 #include "../RecordingCanvas.h"
 #include "../ReportPdf.h"
+#include "records/CurrentNip.h"
 #include "records/CurrentRecords.h"
 #include "records/nip/TNip1.h"
 #include "records/nip/TNip1A.h"

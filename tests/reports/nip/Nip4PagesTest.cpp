@@ -7,6 +7,7 @@
 // against the overprint.
 
 #include "../PageTesting.h"
+#include "records/CurrentNip.h"
 #include "records/CurrentRecords.h"
 #include "records/nip/TNip1_4.h"
 #include "records/nip/TNip2A_4.h"

@@ -6,6 +6,7 @@
 #include "reports/pcc/PccPages.h"
 
 #include "../PageTesting.h"
+#include "records/CurrentPccCitIft.h"
 #include "records/CurrentRecords.h"
 
 #include <gtest/gtest.h>

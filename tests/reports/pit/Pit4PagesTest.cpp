@@ -4,6 +4,7 @@
 
 #include "reports/pit/Pit4Pages.h"
 
+#include "records/CurrentPit.h"
 #include "records/CurrentRecords.h"
 #include "reports/PageTesting.h"
 #include "shell/EditionRows.h"

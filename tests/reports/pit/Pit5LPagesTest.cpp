@@ -5,6 +5,7 @@
 #include "reports/pit/Pit5LPages.h"
 
 #include "../PageTesting.h"
+#include "records/CurrentPit.h"
 #include "records/CurrentRecords.h"
 #include "records/pit/TPit5L.h"
 #include "records/pit/TPit5L_2.h"

@@ -5,6 +5,7 @@
 #include "reports/pit/Pit5Pages.h"
 
 #include "../PageTesting.h"
+#include "records/CurrentPit.h"
 #include "records/CurrentRecords.h"
 #include "records/pit/TPit5.h"
 #include "records/pit/TPit5_14.h"

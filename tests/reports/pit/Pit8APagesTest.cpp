@@ -5,6 +5,7 @@
 
 #include "reports/pit/Pit8APages.h"
 
+#include "records/CurrentPit.h"
 #include "records/CurrentRecords.h"
 #include "reports/ReportCanvas.h"
 

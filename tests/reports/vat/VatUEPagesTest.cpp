@@ -5,6 +5,7 @@
 #include "reports/vat/VatUEPages.h"
 
 #include "records/CurrentRecords.h"
+#include "records/CurrentVat.h"
 #include "records/vat/TVatUE.h"
 #include "records/vat/TVatUEA.h"
 

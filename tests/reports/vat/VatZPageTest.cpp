@@ -4,6 +4,7 @@
 #include "../PageTesting.h"
 #include "../RecordingCanvas.h"
 #include "records/CurrentRecords.h"
+#include "records/CurrentVat.h"
 #include "records/vat/TVatZ_4.h"
 #include "reports/vat/VatRPages.h"
 
