@@ -158,6 +158,16 @@ using PrintSource =
                  bool (*)(const R&), const QString& (*)(const R&), const QStringList& (*)(const R&),
                  const QDate& (*)(const R&), const int& (*)(const R&), const bool& (*)(const R&)>;
 
+// A list's box on the form, in millimetres from where its first line stands (its item's
+// point): how far its lines may rise above that line and reach below it, and its width right
+// of the point. Every list keeps to its box: its lines in one size, made smaller while they
+// pass its height or width, then cut, the cut told.
+struct ListBox {
+    float Above = 0;
+    float Below = 0;
+    float Width = 0;
+};
+
 template <class R> struct PrintItem {
     PrintOp Op = PrintOp::Text;
     std::int16_t K = 0;    // the table record; the first position of an amount run
@@ -204,11 +214,23 @@ template <class R> struct PrintItem {
 // The builders of a unit's items.
 template <class R> struct PrintItems {
     using Item = PrintItem<R>;
+    // An item of any operation but a list, which is made with its box (Lines).
     static constexpr Item Of(PrintOp op, int k, PrintSource<R> source) {
+        if (op == PrintOp::Lines)
+            throw "a list is made with its box";
         return Item{.Op = op, .K = static_cast<std::int16_t>(k), .Source = source};
     }
     static constexpr Item Text(int k, PrintSource<R> s) { return Of(PrintOp::Text, k, s); }
-    static constexpr Item Lines(int k, PrintSource<R> s) { return Of(PrintOp::Lines, k, s); }
+    // A list of lines at record k in its box on the form.
+    static constexpr Item Lines(int k, PrintSource<R> s, ListBox box) {
+        if (!(box.Below > 0 && box.Above >= 0 && box.Width > 0))
+            throw "a list's box has no room";
+        return Item{.Op = PrintOp::Lines,
+                    .K = static_cast<std::int16_t>(k),
+                    .Source = s,
+                    .Box = LinesBox{box.Above, box.Below},
+                    .BoxWidth = box.Width};
+    }
     static constexpr Item Spaced(int k, PrintSource<R> s) { return Of(PrintOp::Spaced, k, s); }
     static constexpr Item Spaced13(int k, PrintSource<R> s) { return Of(PrintOp::Spaced13, k, s); }
     static constexpr Item Cells14(int k, PrintSource<R> s) { return Of(PrintOp::Cells14, k, s); }
@@ -293,10 +315,9 @@ namespace overprint {
 //   gives it (PrintItem::FittedTo). A list's further lines also stop short of the values
 //   below it that share their height (the lines' height as printed); a value under the
 //   list's point leaves no room for that line, which goes with the lines after it. A list
-//   the form boxes keeps to its box's width, and its lines rising in the box stop short of
-//   the values above its point the same way. A text
-//   in a row of evenly set boxes (PrintOp::Spaced) keeps its boxes and loses the
-//   characters past its room.
+//   keeps to its box's width, and its lines rising in the box stop short of the values
+//   above its point the same way. A text in a row of evenly set boxes (PrintOp::Spaced)
+//   keeps its boxes and loses the characters past its room.
 // - A NIP as stored (PrintOp::Spaced13) has the same room to its right: a run of thirteen
 //   boxes that passes it prints without its dashes, or with its boxes set closer
 //   (TPrn::PrintSpaced13).

@@ -22,7 +22,8 @@ template <class R, const NipSheet& S> struct NipC_4Overprint {
     // The header (the NIP without its dashes, the name lines, the REGON or PESEL) and blocks 1
     // to 4.
     static constexpr auto Page1 = nip::Concat(
-        std::array{P::Spaced13(1, &NoDashes<R, 1>).Clamped(), P::Lines(2, &R::P2), P::Text(3, &R::P3)},
+        std::array{P::Spaced13(1, &NoDashes<R, 1>).Clamped(), P::Lines(2, &R::P2, {0.3f, 12.5f, 179.47f}),
+                   P::Text(3, &R::P3)},
         Place<4>(S.BoxesOf(4)), Place<16>(S.BoxesOf(16)), Place<28>(S.BoxesOf(28)), Place<40>(S.BoxesOf(40)));
 
     // Blocks 5 to 8 and the date of filling.
