@@ -170,6 +170,8 @@ std::vector<Room> RoomsOf(std::span<const Place> places) {
         if (p.How == Reach::Cells && p.WidthMm == 0)
             continue;
         Room& room = rooms[i];
+        if (p.Down > 0)
+            room.Down = p.Down;
         for (const Place& q : places) {
             // An amount beside a boxed list's box, whatever line in the box it shares: the
             // box is the list's.

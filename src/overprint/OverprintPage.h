@@ -158,6 +158,16 @@ using PrintSource =
                  bool (*)(const R&), const QString& (*)(const R&), const QStringList& (*)(const R&),
                  const QDate& (*)(const R&), const int& (*)(const R&), const bool& (*)(const R&)>;
 
+// A list's box on the form, in millimetres from where its first line stands (its item's
+// point): how far its lines may rise above that line and reach below it, and its width right
+// of the point. Every list keeps to its box: its lines in one size, made smaller while they
+// pass its height or width, then cut, the cut told.
+struct ListBox {
+    float Above = 0;
+    float Below = 0;
+    float Width = 0;
+};
+
 template <class R> struct PrintItem {
     PrintOp Op = PrintOp::Text;
     std::int16_t K = 0;    // the table record; the first position of an amount run
@@ -172,6 +182,7 @@ template <class R> struct PrintItem {
     float FitMm = 0;                       // a text fitted to this width (TPrn::PrintFitted)
     std::int16_t KY = 0;                   // a derived point: the y of this record instead of K's
     float Dy = 0;                          // millimetres below that y
+    float DepthMm = 0;                     // its box's depth below the point; 0: the usual
     LinesBox Box{};                        // a list's box on the form: its height
     float BoxWidth = TPrn::NoRoomLimit;    // ... and its width right of the point
 
@@ -184,13 +195,11 @@ template <class R> struct PrintItem {
     constexpr PrintItem Clamped() const { return With(&PrintItem::ClampY, true); }
     constexpr PrintItem Upcased() const { return With(&PrintItem::Upper, true); }
     constexpr PrintItem FittedTo(float mm) const { return With(&PrintItem::FitMm, mm); }
+    // A value whose box on the form reaches mm below its point, less than the usual depth
+    // (overprint::ValueDepthMm).
+    constexpr PrintItem Within(float mm) const { return With(&PrintItem::DepthMm, mm); }
     constexpr PrintItem Only(bool (*takes)(int)) const { return With(&PrintItem::Takes, takes); }
     constexpr PrintItem If(bool (*when)(const R&)) const { return With(&PrintItem::When, when); }
-    // A list whose box on the form reaches `above` millimetres over its point and `below`
-    // under it (where its first line stands), `width` right of it.
-    constexpr PrintItem InBox(float above, float below, float width) const {
-        return With(&PrintItem::Box, LinesBox{above, below}).With(&PrintItem::BoxWidth, width);
-    }
     constexpr bool Boxed() const { return BoxWidth < TPrn::NoRoomLimit; }
 
     // The item with its member m set to v.
@@ -204,11 +213,23 @@ template <class R> struct PrintItem {
 // The builders of a unit's items.
 template <class R> struct PrintItems {
     using Item = PrintItem<R>;
+    // An item of any operation but a list, which is made with its box (Lines).
     static constexpr Item Of(PrintOp op, int k, PrintSource<R> source) {
+        if (op == PrintOp::Lines)
+            throw "a list is made with its box";
         return Item{.Op = op, .K = static_cast<std::int16_t>(k), .Source = source};
     }
     static constexpr Item Text(int k, PrintSource<R> s) { return Of(PrintOp::Text, k, s); }
-    static constexpr Item Lines(int k, PrintSource<R> s) { return Of(PrintOp::Lines, k, s); }
+    // A list of lines at record k in its box on the form.
+    static constexpr Item Lines(int k, PrintSource<R> s, ListBox box) {
+        if (!(box.Below > 0 && box.Above >= 0 && box.Width > 0))
+            throw "a list's box has no room";
+        return Item{.Op = PrintOp::Lines,
+                    .K = static_cast<std::int16_t>(k),
+                    .Source = s,
+                    .Box = LinesBox{box.Above, box.Below},
+                    .BoxWidth = box.Width};
+    }
     static constexpr Item Spaced(int k, PrintSource<R> s) { return Of(PrintOp::Spaced, k, s); }
     static constexpr Item Spaced13(int k, PrintSource<R> s) { return Of(PrintOp::Spaced13, k, s); }
     static constexpr Item Cells14(int k, PrintSource<R> s) { return Of(PrintOp::Cells14, k, s); }
@@ -293,19 +314,22 @@ namespace overprint {
 //   gives it (PrintItem::FittedTo). A list's further lines also stop short of the values
 //   below it that share their height (the lines' height as printed); a value under the
 //   list's point leaves no room for that line, which goes with the lines after it. A list
-//   the form boxes keeps to its box's width, and its lines rising in the box stop short of
-//   the values above its point the same way. A text
-//   in a row of evenly set boxes (PrintOp::Spaced) keeps its boxes and loses the
-//   characters past its room.
+//   keeps to its box's width, and its lines rising in the box stop short of the values
+//   above its point the same way. A text in a row of evenly set boxes (PrintOp::Spaced)
+//   keeps its boxes and loses the characters past its room.
 // - A NIP as stored (PrintOp::Spaced13) has the same room to its right: a run of thirteen
 //   boxes that passes it prints without its dashes, or with its boxes set closer
 //   (TPrn::PrintSpaced13).
 // - An amount or count ends at its point and runs left to the end of the value before it
 //   on its line: an amount's end, the last box of a row of boxes, or half the way to the
 //   point of a text, and never past the printable area's left edge; nor into the box of a
-//   list (PrintItem::InBox) at its height.
+//   list (PrintItems::Lines) at its height.
 // - Other rows of boxes, dates, years and digits have their cells where the form has them and
-//   are never made smaller; a cross is made smaller only to fit its square.
+//   are never made smaller to fit across; a cross is made smaller only to fit its square.
+// - Down the page, every value but a list (which keeps to its own box) and a cross stays
+//   within the depth its box reaches below its point, where the form's entry line is:
+//   ValueDepthMm, or less where the unit says so (PrintItem::Within). Its line taller than
+//   that, it is printed a point smaller at a time, as one too wide is.
 //
 // Two points are on one line when their heights differ by less than LineMm. A value stops
 // GapMm short of the next one, so that the two never touch and always read as two.
@@ -322,10 +346,15 @@ struct Below {
     float To = 0;
 };
 
+// How far below its point a box of the form reaches: the rows of the forms stand 8.5 mm
+// apart, each value's line on the lower part of its row.
+inline constexpr float ValueDepthMm = 4.5f;
+
 struct Room {
     float From = -std::numeric_limits<float>::infinity();
     float To = std::numeric_limits<float>::infinity();
-    std::vector<Below> Under; // a text's: what its list's further lines stop short of
+    float Down = ValueDepthMm; // how far below its point its box reaches
+    std::vector<Below> Under;  // a text's: what its list's further lines stop short of
 
     // Where a further line of a list ends, its top belowMm under the point and lineMm high
     // (infinite when nothing below shares its height).
@@ -340,6 +369,7 @@ struct Place {
     // they end.
     float Rise = 0, Depth = 0;
     float BoxRight = std::numeric_limits<float>::infinity();
+    float Down = 0; // a value's box's depth below the point, where it is not the usual
 };
 
 inline constexpr float LineMm = 3.0f;
@@ -362,7 +392,8 @@ template <class R> std::vector<Place> PlacesOf(std::span<const PrintItem<R>> ite
                 if (item.Takes && !item.Takes(k))
                     places.push_back({0, 0, Reach::Cells, 0});
                 else
-                    places.push_back({table[k].X, table[k].Y, Reach::Left, 0});
+                    places.push_back(
+                        {.X = table[k].X, .Y = table[k].Y, .How = Reach::Left, .Down = item.DepthMm});
             }
             continue;
         }
@@ -372,13 +403,18 @@ template <class R> std::vector<Place> PlacesOf(std::span<const PrintItem<R>> ite
         case PrintOp::Text:
         case PrintOp::Lines:
         case PrintOp::Spaced:
-            places.push_back({x, y, Reach::Right, 0, item.Box.Above, item.Box.Below, x + item.BoxWidth});
+            places.push_back(
+                {x, y, Reach::Right, 0, item.Box.Above, item.Box.Below, x + item.BoxWidth, item.DepthMm});
             break;
         case PrintOp::Count:
-            places.push_back({x, y, Reach::Left, 0});
+            places.push_back({.X = x, .Y = y, .How = Reach::Left, .Down = item.DepthMm});
             break;
         default:
-            places.push_back({x, y, Reach::Cells, CellsWidthMm(item.Op)});
+            places.push_back({.X = x,
+                              .Y = y,
+                              .How = Reach::Cells,
+                              .WidthMm = CellsWidthMm(item.Op),
+                              .Down = item.DepthMm});
             break;
         }
     }
@@ -457,9 +493,12 @@ void PrintAmounts(OverprintPage& page, const R& r, const PrintItem<R>& item, con
             if ((item.Takes && !item.Takes(k)) || !r.PrintCheck(static_cast<unsigned>(k)))
                 continue;
             const QPoint at = page.At(k);
+            const Room& room = rooms[k - item.K];
             page.Prn.Printed = {};
+            page.Prn.DepthMm = room.Down;
             page.Prn.PrintRight(at.x(), at.y(), item.Format(r.GetValue(static_cast<unsigned>(k))),
-                                page.RoomLeftOf(at.x(), rooms[k - item.K].From));
+                                page.RoomLeftOf(at.x(), room.From));
+            page.Prn.DepthMm = TPrn::NoRoomLimit;
             NoteValue(page, k);
         }
 }
@@ -551,7 +590,9 @@ template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R
     }
     TPrn::Count& printed = page.Prn.Printed;
     printed = {};
+    page.Prn.DepthMm = rooms->Down;
     PrintValue(page, r, item, rooms);
+    page.Prn.DepthMm = TPrn::NoRoomLimit;
     // A value raised to the printable area's top edge still stands in the margin on the form.
     if (const int y = PointOf(page, item).y(); item.ClampY && y < 0 && printed.Drawn())
         printed.Top = std::min(printed.Top, y);

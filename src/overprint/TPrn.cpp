@@ -74,9 +74,23 @@ float TPrn::LineHeightMm() const {
     return DpiY <= 0 ? 0 : ToMm(canvas_.TextHeight(QStringLiteral("A")), DpiY);
 }
 
+int TPrn::Lowered() {
+    const int size = FontSize;
+    const int smallest = std::min(FontSize, MinFontSize);
+    while (LineHeightMm() > DepthMm && FontSize > smallest)
+        SetFont(FontName, FontSize - 1);
+    return size;
+}
+
+void TPrn::Restore(int size) {
+    if (FontSize != size)
+        SetFont(FontName, size);
+}
+
 void TPrn::PrintAt(int x, int y, const QString& s, std::span<const float> offsets) {
     Printed.Total += static_cast<int>(s.size());
     const auto n = std::min<qsizetype>(s.size(), static_cast<qsizetype>(offsets.size()));
+    const LoweredFont lowered(*this);
     for (qsizetype i = 0; i < n; ++i) {
         // A box that passes the printable area is left empty.
         const int at = x + MmToX(offsets[static_cast<std::size_t>(i)]);
@@ -112,7 +126,7 @@ void TPrn::Fit(int x, int y, QString t, float roomMm, bool keepFont, bool right)
     if (t.isEmpty())
         return;
     Printed.Total += static_cast<int>(t.size());
-    const int size = FontSize;
+    const int size = Lowered();
     const int smallest = std::min(FontSize, MinFontSize);
     while (TextWidthMm(t) > roomMm && FontSize > smallest)
         SetFont(FontName, FontSize - 1);
@@ -139,6 +153,9 @@ void TPrn::Out(int x, int y, const QString& t) {
 
 void TPrn::PrintLines(int x, int y, const QStringList& lines, float roomMm, const LaterRoom& laterRoom,
                       LinesBox box) {
+    // A list keeps to its own box, whatever the depth of a single value.
+    const float depth = DepthMm;
+    DepthMm = NoRoomLimit;
     const int size = FontSize;
     const long double inf = std::numeric_limits<long double>::infinity();
     const long double above = DpiY > 0 ? box.Above * DpiY / MmPerInch : 0,
@@ -184,6 +201,7 @@ void TPrn::PrintLines(int x, int y, const QStringList& lines, float roomMm, cons
         Printed.Total += static_cast<int>(lines[i].size());
     if (FontSize != size)
         SetFont(FontName, size);
+    DepthMm = depth;
 }
 
 void TPrn::PrintSpaced(int x, int y, const QString& s, float roomMm) {
@@ -191,6 +209,7 @@ void TPrn::PrintSpaced(int x, int y, const QString& s, float roomMm) {
     // area is left out with all that follows it.
     const QString t = ApplyCase(s);
     Printed.Total += static_cast<int>(t.size());
+    const LoweredFont lowered(*this);
     for (qsizetype i = 0; i < t.size(); ++i) {
         const int at = x + MmToX(Step(static_cast<int>(i), 58.0L / 11));
         const int right = at + canvas_.TextWidth(QString(t[i]));
@@ -219,6 +238,7 @@ void TPrn::PrintSpaced13(int x, int y, const QString& s, float roomMm) {
     QString t = whole.left(13);
     if (t.isEmpty())
         return;
+    const LoweredFont lowered(*this);
     // The room in pixels, the printable area included.
     const float room = std::min(roomMm, RoomMm(x));
     const long double roomPx = std::isinf(room) ? std::numeric_limits<long double>::infinity()
@@ -278,6 +298,7 @@ void TPrn::PrintTwoDigits(int x, int y, std::int32_t n) {
     if (n < 0 || n > 99)
         return;
     const QString text = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    const LoweredFont lowered(*this);
     Out(x, y, QString(text[0]));
     Out(x + MmToX(5.0f), y, QString(text[1]));
 }

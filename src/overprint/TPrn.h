@@ -71,6 +71,12 @@ public:
     int FontSize = 0;
     void SetFont(const QString& name, int pointSize);
 
+    // The height the box of the value about to print gives it below its top, in millimetres:
+    // a text, amount, digit or character of a row of boxes whose line is taller is printed a
+    // point smaller at a time, down to MinFontSize, as one too wide is (lists keep to their
+    // own box instead). No limit when infinite.
+    float DepthMm = NoRoomLimit;
+
     // The characters of the values printed since the count was last cleared: all those
     // given, and those that reached the paper; and the leftmost and topmost device pixel
     // of what was drawn (none when nothing was).
@@ -156,6 +162,23 @@ public:
 private:
     // Draws t, noting where it begins in Printed.
     void Out(int x, int y, const QString& t);
+    // The font a point smaller at a time while its line is taller than DepthMm, down to
+    // MinFontSize; gives the size it was.
+    int Lowered();
+    // The font back at size.
+    void Restore(int size);
+    // The font lowered while it lives, then put back.
+    class LoweredFont {
+    public:
+        explicit LoweredFont(TPrn& prn) : prn_(prn), size_(prn.Lowered()) {}
+        ~LoweredFont() { prn_.Restore(size_); }
+        LoweredFont(const LoweredFont&) = delete;
+        LoweredFont& operator=(const LoweredFont&) = delete;
+
+    private:
+        TPrn& prn_;
+        int size_;
+    };
     // t at (x, y) no wider than roomMm: smaller, then cut; the font put back unless kept.
     // Right-aligned, t ends at x instead. Counted in Printed.
     void Fit(int x, int y, QString t, float roomMm, bool keepFont, bool right = false);

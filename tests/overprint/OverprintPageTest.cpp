@@ -162,7 +162,7 @@ TEST_F(OverprintPageTest, SourcesConditionsAndPlacesBeside) {
         P::TwoDigits(3, &Sample::Mies),
         P::TwoDigits(3, &Sample::Mies).Beside(15), // a second value 15 mm to the right
         P::Text(4, &NameAndNip).If(HasName),
-        P::Lines(5, &Sample::Lines).Upcased(),
+        P::Lines(5, &Sample::Lines, {0, 20, 100}).Upcased(),
         P::Text(1, &Sample::Name).Upcased(),
     };
     Print(items, {::Kind::Nip1, 1, false});
@@ -237,10 +237,10 @@ TEST_F(OverprintPageTest, ValuesCutAreNamedBeforePrintingAsWhenPrinted) {
     CutRecord r{QString(120, u'a'), QString(110, u'b'), Currency::FromZloty(123'456'789'012'345)};
     static constexpr PrintItem<CutRecord> items[] = {
         C::Text(1, &CutRecord::Name),
-        C::Lines(2, &ThreeLines),
+        C::Lines(2, &ThreeLines, {0, 20, 180}),
         C::Text(3, &CutRecord::Line),
         C::Amount(4, FormatWholeAmount),
-        C::Lines(5, &ThreeLines),
+        C::Lines(5, &ThreeLines, {0, 20, 180}),
         C::Text(6, &CutRecord::Line),
         C::Spaced(6, &CutRecord::Name).Beside(100),
     };

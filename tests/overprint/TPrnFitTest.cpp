@@ -1,10 +1,12 @@
-// A text fitted to its box: the font a point smaller at a time while the text is wider,
-// down to six points, then the text cut at the box. A list's lines at one size, within
-// their rooms and their box.
+// A text fitted to its box: the font a point smaller at a time while the text is wider or
+// its line taller than its box, down to six points, then the text cut at the box. A list's
+// lines at one size, within their rooms and their box.
 
 #include "RecordingCanvas.h"
 #include "overprint/TPrn.h"
 
+#include <QDate>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,3 +148,42 @@ TEST(TPrnFitTest, ListLinesShareOneSizeWithinTheirRoomAndBox) {
 }
 
 } // namespace
+
+// A value taller than the depth its box gives it below its top is printed a point smaller at
+// a time until its line fits, whatever operation prints it; the font is put back for what
+// follows, and a list keeps to its own box instead.
+TEST(TPrnFitTest, AValueTallerThanItsBoxIsPrintedSmaller) {
+    struct DepthCase {
+        const char* Name;
+        float Depth;
+        int Size; // what its characters are drawn at, from 15 points (a line 0.4 mm a point)
+        std::function<void(TPrn&)> Print;
+    };
+    const DepthCase cases[] = {
+        {"a text", 4.5f, 11, [](TPrn& p) { p.PrintText(100, 50, QStringLiteral("AB")); }},
+        {"an amount", 4.5f, 11, [](TPrn& p) { p.PrintRight(900, 50, QStringLiteral("1 234,00")); }},
+        {"a date's digits", 4.0f, 10, [](TPrn& p) { p.PrintDate(100, 50, QDate(2005, 12, 31)); }},
+        {"a row of boxes", 4.5f, 11, [](TPrn& p) { p.PrintSpaced(100, 50, QStringLiteral("AB")); }},
+        {"a NIP as stored", 4.5f, 11, [](TPrn& p) { p.PrintSpaced13(100, 50, QStringLiteral("123")); }},
+        {"two digits", 3.0f, 7, [](TPrn& p) { p.PrintTwoDigits(100, 50, 7); }},
+        {"no smaller than six points", 1.0f, 6, [](TPrn& p) { p.PrintText(100, 50, QStringLiteral("AB")); }},
+        {"a list keeps to its box", 4.5f, 15,
+         [](TPrn& p) {
+             p.PrintLines(100, 50, {QStringLiteral("AB")}, TPrn::NoRoomLimit, {}, {0, 20});
+         }},
+    };
+    for (const DepthCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SizedCanvas canvas;
+        TPrn prn(canvas);
+        prn.SetDpiX(254);
+        prn.SetDpiY(254);
+        prn.SetFont(QStringLiteral("Arial"), 15);
+        prn.DepthMm = c.Depth;
+        c.Print(prn);
+        ASSERT_FALSE(canvas.DrawnAt.empty());
+        for (const int size : canvas.DrawnAt)
+            EXPECT_EQ(size, c.Size);
+        EXPECT_EQ(prn.FontSize, 15);
+    }
+}

@@ -23,7 +23,7 @@ template <class R, const Ift1Sheet& S> struct Ift1Items {
     static constexpr auto Page1 = ItemList(
         P::Spaced13(1, &R::P1), P::Text(2, &R::P2), P::Date(3, &R::P3), P::Date(4, &R::P4),
         P::Date(5, &R::P5), P::Text(6, &R::P6), P::Cross(S.Purpose, &R::P7_1),
-        P::Cross(S.Purpose + 1, &R::P7_2), P::Lines(8, &R::P8),
+        P::Cross(S.Purpose + 1, &R::P7_2), P::Lines(8, &R::P8, {0.34f, 12, 176.5f}),
         P::Texts(9, {&R::P9, &R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17, &R::P18,
                      &R::P19, &R::P20, &R::P21, &R::P22}),
         P::Date(23, &R::P23),

@@ -26,8 +26,8 @@ template <class R, const NipSheet& S> struct Nip1_3Overprint {
     static constexpr auto Page2 =
         ItemList(Address<R, 27, Stored>(), Cross<R, 39>(39), Address<R, 40>(), Texts<R, 52, 54>(Upper),
                  Cross<R, 55>(55), Crosses<R, 56, 3>(S.BoxesOf(56)), Date<R, 57>(), Spaced<R, 58>(Stored),
-                 Lines<R, 59>(), One<R, 60>(PrintOp::Cells5), Crosses<R, 63, 3>(S.BoxesOf(63)),
-                 Cross<R, 64>(64), Account<R, 65>());
+                 Lines<R, 59>({0.47f, 11.5f, 92}), One<R, 60>(PrintOp::Cells5),
+                 Crosses<R, 63, 3>(S.BoxesOf(63)), Cross<R, 64>(64), Account<R, 65>());
 
     // Business accounts 2 to 4, the accounting records and who keeps them, the register; the
     // keeper's name last, fitted to its line.

@@ -19,11 +19,12 @@ template <class R, const NipSheet& S> struct Nip1_4Overprint {
 
     // The registered address, contacts, the personal account, the business and its refund
     // account.
-    static constexpr auto Page2 = nip::Concat(PersonPage2Start<R>(),
-                                              std::array{P::Date(58, &R::P58), P::Cells14(59, &R::P59),
-                                                         P::Lines(60, &R::P60), P::Cells5(61, &R::P61)},
-                                              Crosses<R, 62, 1, 3>(S.BoxesOf(62)), Texts<R, 63, 65>(),
-                                              std::array{P::Spaced(66, &R::P66), P::Spaced(67, &R::P67)});
+    static constexpr auto Page2 =
+        nip::Concat(PersonPage2Start<R>(),
+                    std::array{P::Date(58, &R::P58), P::Cells14(59, &R::P59),
+                               P::Lines(60, &R::P60, {4.8f, 10.5f, 131}), P::Cells5(61, &R::P61)},
+                    Crosses<R, 62, 1, 3>(S.BoxesOf(62)), Texts<R, 63, 65>(),
+                    std::array{P::Spaced(66, &R::P66), P::Spaced(67, &R::P67)});
 
     // The business accounts, the accounting records and who keeps them, the register and the
     // main place of business.

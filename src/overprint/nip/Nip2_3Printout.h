@@ -23,9 +23,10 @@ template <class R, const NipSheet& S> struct Nip2_3Overprint {
                  Crosses<R, 30, 2>(S.BoxesOf(30)), Text<R, 31>(Upper), Spaced<R, 32>(Upper),
                  Crosses<R, 33, 2>(S.BoxesOf(33)), Codes<R, 34, 7>(S.BoxesOf(34)), Text<R, 35>(Upper),
                  Crosses<R, 36, 2>(S.BoxesOf(36)), Texts<R, 37, 38>(Upper), Crosses<R, 39, 2>(S.BoxesOf(39)),
-                 Text<R, 40>(Upper), Lines<R, 41>(), One<R, 42>(PrintOp::Cells5), Cross<R, 45>(S.BoxesOf(45)),
-                 Texts<R, 46, 48>(Upper), Cross<R, 49>(S.BoxesOf(49)), Texts<R, 50, 52>(Upper),
-                 Cross<R, 53>(S.BoxesOf(53)), Texts<R, 54, 56>(Upper), Cross<R, 57>(S.BoxesOf(57)));
+                 Text<R, 40>(Upper), Lines<R, 41>({0.47f, 13, 91}), One<R, 42>(PrintOp::Cells5),
+                 Cross<R, 45>(S.BoxesOf(45)), Texts<R, 46, 48>(Upper), Cross<R, 49>(S.BoxesOf(49)),
+                 Texts<R, 50, 52>(Upper), Cross<R, 53>(S.BoxesOf(53)), Texts<R, 54, 56>(Upper),
+                 Cross<R, 57>(S.BoxesOf(57)));
 
     // The accounting records and who keeps them, with the keeper's address; three places of
     // business, each with its reason.

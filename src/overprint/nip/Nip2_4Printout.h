@@ -26,16 +26,17 @@ template <class R, const NipSheet& S> struct Nip2_4Overprint {
 
     // The date, the forms of the company, its special status as seven codes, its activity and
     // numbers abroad.
-    static constexpr auto Page2 = nip::Concat(
-        Crosses<R, 32, 1, 2>(S.BoxesOf(32)), std::array{P::Date(33, &R::P33)},
-        Crosses<R, 34, 1, 3>(S.BoxesOf(34)), Crosses<R, 34, 4, 4>(S.BoxesOf(34, 4)),
-        Crosses<R, 35, 1, 2>(S.BoxesOf(35)), Crosses<R, 36, 1, 34>(S.BoxesOf(36)),
-        Crosses<R, 37, 1, 2>(S.BoxesOf(37)),
-        std::array{P::Text(S.BoxesOf(38), &R::P38_1), P::Text(S.BoxesOf(38) + 1, &R::P38_2),
-                   P::Text(S.BoxesOf(38) + 2, &R::P38_3), P::Text(S.BoxesOf(38) + 3, &R::P38_4),
-                   P::Text(S.BoxesOf(38) + 4, &R::P38_5), P::Text(S.BoxesOf(38) + 5, &R::P38_6),
-                   P::Text(S.BoxesOf(38) + 6, &R::P38_7), P::Lines(39, &R::P39), P::Cells5(40, &R::P40)},
-        Texts<R, 41, 44>());
+    static constexpr auto Page2 =
+        nip::Concat(Crosses<R, 32, 1, 2>(S.BoxesOf(32)), std::array{P::Date(33, &R::P33)},
+                    Crosses<R, 34, 1, 3>(S.BoxesOf(34)), Crosses<R, 34, 4, 4>(S.BoxesOf(34, 4)),
+                    Crosses<R, 35, 1, 2>(S.BoxesOf(35)), Crosses<R, 36, 1, 34>(S.BoxesOf(36)),
+                    Crosses<R, 37, 1, 2>(S.BoxesOf(37)),
+                    std::array{P::Text(S.BoxesOf(38), &R::P38_1), P::Text(S.BoxesOf(38) + 1, &R::P38_2),
+                               P::Text(S.BoxesOf(38) + 2, &R::P38_3), P::Text(S.BoxesOf(38) + 3, &R::P38_4),
+                               P::Text(S.BoxesOf(38) + 4, &R::P38_5), P::Text(S.BoxesOf(38) + 5, &R::P38_6),
+                               P::Text(S.BoxesOf(38) + 6, &R::P38_7),
+                               P::Lines(39, &R::P39, {3.8f, 14.5f, 131.5f}), P::Cells5(40, &R::P40)},
+                    Texts<R, 41, 44>());
 
     // The accounts, the accounting records, the office that keeps them and the two addresses.
     static constexpr auto Page3 = nip::Concat(

@@ -42,8 +42,8 @@ template <class R, int Pole> constexpr PrintItem<R> Text(Case c) {
 template <class R, int Pole> constexpr PrintItem<R> Spaced(Case c) {
     return Cased<R>(P<R>::Spaced(Pole, &TextOf<R, Pole>), c);
 }
-template <class R, int Pole> constexpr PrintItem<R> Lines() {
-    return One<R, Pole>(PrintOp::Lines);
+template <class R, int Pole> constexpr PrintItem<R> Lines(ListBox box) {
+    return nipprint::Lines<R, Pole>(box);
 }
 template <class R, int Pole> constexpr PrintItem<R> Date() {
     return One<R, Pole>(PrintOp::Date);

@@ -22,7 +22,7 @@ template <class R, const NipSheet& S> struct Nip3_3Overprint {
     static constexpr auto Page2 =
         ItemList(Address<R, 31>(), Date<R, 43>(), Cross<R, 44>(44), Address<R, 45>(), Date<R, 57>(),
                  Texts<R, 58, 60>(Upper), Cross<R, 61>(61), Date<R, 63>(), Texts<R, 64, 65>(Upper),
-                 Date<R, 66>(), One<R, 68>(PrintOp::Spaced13), Lines<R, 69>());
+                 Date<R, 66>(), One<R, 68>(PrintOp::Spaced13), Lines<R, 69>({2.84f, 10, 105.5f}));
 
     static constexpr auto Pages = PagesOf<R>(Page1, Page2);
 };

@@ -14,9 +14,9 @@ template <class R, const NipSheet& S> struct NipB_3Overprint {
     static constexpr auto AccountFrom = [](auto b) { return Account<R, decltype(b)::value>(); };
 
     // The entity and accounts 1 to 10.
-    static constexpr auto Page1 =
-        ItemList(One<R, 1>(PrintOp::Spaced13).Clamped(), Crosses<R, 2, 2>(S.BoxesOf(2)), Lines<R, 3>(),
-                 Text<R, 4>(Upper), nip3ed::Blocks<5, 4, 10>(AccountFrom));
+    static constexpr auto Page1 = ItemList(
+        One<R, 1>(PrintOp::Spaced13).Clamped(), Crosses<R, 2, 2>(S.BoxesOf(2)),
+        Lines<R, 3>({1.09f, 11.5f, 177.5f}), Text<R, 4>(Upper), nip3ed::Blocks<5, 4, 10>(AccountFrom));
 
     // Accounts 11 to 19 and the person signing.
     static constexpr auto Page2 =

@@ -22,9 +22,10 @@ template <class R, const NipSheet& S> struct NipB_4Overprint {
 
     // The header (the NIP without its dashes, the name lines, the REGON or PESEL) and accounts 1
     // to 5.
-    static constexpr auto Page1 = nip::Concat(
-        std::array{P::Spaced13(1, &NoDashes<R, 1>).Clamped(), P::Lines(2, &R::P2), P::Text(3, &R::P3)},
-        Account<4>(), Account<9>(), Account<14>(), Account<19>(), Account<24>());
+    static constexpr auto Page1 =
+        nip::Concat(std::array{P::Spaced13(1, &NoDashes<R, 1>).Clamped(),
+                               P::Lines(2, &R::P2, {0.3f, 12.5f, 179.47f}), P::Text(3, &R::P3)},
+                    Account<4>(), Account<9>(), Account<14>(), Account<19>(), Account<24>());
 
     // Accounts 6 to 10 and the date of filling.
     static constexpr auto Page2 = nip::Concat(Account<29>(), Account<34>(), Account<39>(), Account<44>(),

@@ -18,8 +18,8 @@ template <class R, const NipSheet& S> struct NipC_3Overprint {
 
     // The entity and places 1 to 4.
     static constexpr auto Page1 =
-        ItemList(One<R, 1>(PrintOp::Spaced13).Clamped(), Crosses<R, 2, 2>(S.BoxesOf(2)), Lines<R, 3>(),
-                 Text<R, 4>(Upper), nip3ed::Blocks<5, 13, 4>(Place));
+        ItemList(One<R, 1>(PrintOp::Spaced13).Clamped(), Crosses<R, 2, 2>(S.BoxesOf(2)),
+                 Lines<R, 3>({1.09f, 11.5f, 177.5f}), Text<R, 4>(Upper), nip3ed::Blocks<5, 13, 4>(Place));
 
     // Places 5 to 8 and the person signing.
     static constexpr auto Page2 =

@@ -32,11 +32,14 @@ template <class R, int K> constexpr PrintItem<R> One(PrintOp op) {
     switch (op) {
     case PrintOp::Date:
         return P::Of(op, K, &DateOf<R, K>);
-    case PrintOp::Lines:
-        return P::Of(op, K, &LinesOf<R, K>);
     default:
         return P::Of(op, K, &TextOf<R, K>);
     }
+}
+
+// The list of position K at its record, in its box on the form.
+template <class R, int K> constexpr PrintItem<R> Lines(ListBox box) {
+    return PrintItems<R>::Lines(K, &LinesOf<R, K>, box);
 }
 
 // Positions First to Last, each through PrintText at its own record; upcased: in capitals

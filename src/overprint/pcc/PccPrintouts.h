@@ -26,13 +26,13 @@ template <class R, const PccSheet& S> struct Pcc1Items {
 
     // Page 1: the NIPs, the date of the transaction, part A and part B, and part C's kind and
     // name.
-    static constexpr auto Page1 =
-        ItemList(P::Spaced13(1, &R::P1), P::Spaced13(2, &R::P2), P::Date(5, &R::P5), P::Text(6, &R::P6),
-                 P::Cross(S.Box(7), &R::P7_1), P::Cross(S.Box(7) + 1, &R::P7_2), P::Lines(8, &R::P8),
-                 P::Texts(9, {&R::P9, &R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17,
-                              &R::P18, &R::P19, &R::P20}),
-                 P::Crosses(S.Box(21), {&R::P21_1, &R::P21_2, &R::P21_3, &R::P21_4, &R::P22_1, &R::P22_2}),
-                 P::Lines(23, &R::P23), P::Texts(24, {&R::P24, &R::P25}));
+    static constexpr auto Page1 = ItemList(
+        P::Spaced13(1, &R::P1), P::Spaced13(2, &R::P2), P::Date(5, &R::P5), P::Text(6, &R::P6),
+        P::Cross(S.Box(7), &R::P7_1), P::Cross(S.Box(7) + 1, &R::P7_2), P::Lines(8, &R::P8, {0, 11.5f, 180}),
+        P::Texts(9, {&R::P9, &R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17, &R::P18,
+                     &R::P19, &R::P20}),
+        P::Crosses(S.Box(21), {&R::P21_1, &R::P21_2, &R::P21_3, &R::P21_4, &R::P22_1, &R::P22_2}),
+        P::Lines(23, &R::P23, {0, 12, 180}), P::Texts(24, {&R::P24, &R::P25}));
 
     // Page 2: part C's address, parts D and E, and part F.1 row by row, with the name of the
     // other transaction above row 7 (at the x of position 26, 11 mm below row 6) in its box,
@@ -42,13 +42,13 @@ template <class R, const PccSheet& S> struct Pcc1Items {
                  {&R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35}),
         P::Crosses(S.Box(36), {&R::P36_1, &R::P36_2, &R::P36_3, &R::P37_1, &R::P37_2, &R::P37_3, &R::P38_1,
                                &R::P38_2, &R::P39_1, &R::P39_2}),
-        P::Lines(40, &R::P40), P::Crosses(S.Box(41), {&R::P41_1, &R::P41_2}),
+        P::Lines(40, &R::P40, {0, 50.5f, 179}), P::Crosses(S.Box(41), {&R::P41_1, &R::P41_2}),
         // In position order, each with its own format: the bases as the sheet says (whole
         // zloty), the rates as entered (up to two decimals), the taxes with grosze.
         Amount(42), P::Amount(43, FormatRate), Amount(44), Amount(45), P::Amount(46, FormatRate), Amount(47),
         Amount(48), P::Amount(49, FormatRate), Amount(50), Amount(51), P::Amount(52, FormatRate), Amount(53),
         Amount(54), P::Amount(55, FormatRate), Amount(56), Amount(57), P::Amount(58, FormatRate), Amount(59),
-        P::Lines(26, &R::P60Opis).Under(57, 11.0f).InBox(0, 10.5f, 59), Amount(60), P::Amount(61, FormatRate),
+        P::Lines(26, &R::P60Opis, {0, 10.5f, 59}).Under(57, 11.0f), Amount(60), P::Amount(61, FormatRate),
         Amount(62), Amount(63));
 
     static bool AttachedPrinted(const R& r) { return r.PrintCheck(84); }

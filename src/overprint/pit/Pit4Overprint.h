@@ -23,9 +23,15 @@
 template <class R, const Pit4Sheet& S> struct Pit4Overprint {
     using P = PrintItems<R>;
     static constexpr const TAmountFormats& Formats = OverprintFormats(S);
+    // The box of list k on the form, reaching down to bottom and right to right (millimetres
+    // of the sheet's table): the editions place the list's first line apart, in one box.
+    static constexpr ListBox BoxTo(int k, float bottom, float right) {
+        const TWspPoint at = S.Form.Points.Records()[static_cast<std::size_t>(k - 1)].Point;
+        return {0, bottom - at.Y, right - at.X};
+    }
     static constexpr auto Name() {
         if constexpr (S.NameLines)
-            return P::Lines(8, &R::P8);
+            return P::Lines(8, &R::P8, {1.84f, 14, 170.8f});
         else
             return P::Text(8, &PayerName<R>);
     }
@@ -35,7 +41,8 @@ template <class R, const Pit4Sheet& S> struct Pit4Overprint {
                  P::Text(6, &R::P6), P::Cross(58, &R::P7_1), P::Cross(59, &R::P7_2), Name(), PitAddress9<R>,
                  AmountsIn<R, Formats, 19, 43>());
     static constexpr auto Page2 =
-        ItemList(AmountsIn<R, Formats, 44, 53>(), P::Lines(54, &R::P54), P::Texts(55, {&R::P55, &R::P56}));
+        ItemList(AmountsIn<R, Formats, 44, 53>(), P::Lines(54, &R::P54, BoxTo(54, 153.5f, 198)),
+                 P::Texts(55, {&R::P55, &R::P56}));
 
     static constexpr auto Pages = PagesOf<R>(Page1, Page2);
 };

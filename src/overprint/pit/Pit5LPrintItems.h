@@ -30,8 +30,9 @@ template <class R, const TAmountFormats& Formats> struct Pit5LPrintItems {
                  P::Texts(5, {&R::P5, &R::Nazwisko, &R::Imie}), P::Date(8, &R::DataUr), PitAddress9<R>,
                  AmountsIn<R, Formats, 19, 24>());
 
-    static constexpr auto Page2 = ItemList(AmountsIn<R, Formats, 25, 33>(), P::Lines(34, &R::P34),
-                                           P::Lines(35, &R::P35), AmountsIn<R, Formats, 36, 42>());
+    static constexpr auto Page2 =
+        ItemList(AmountsIn<R, Formats, 25, 33>(), P::Lines(34, &R::P34, {0, 18.5f, 83.98f}),
+                 P::Lines(35, &R::P35, {0, 18.5f, 87.97f}), AmountsIn<R, Formats, 36, 42>());
 
     static constexpr auto Page3 =
         ItemList(PartnerRow<R>(43, &R::P43, &R::P44, &R::P45, &R::P46),

@@ -64,13 +64,13 @@ template <class R, const Pit5Sheet& S> struct Pages15 : Rows<R> {
 
     // The lists of kinds keep to their boxes: those of 36 and 38 rise beside their captions,
     // 49's is one row high beside its amount.
-    static constexpr auto Page2 = ItemList(
-        AmountsIn<R, F, 34, 35>(), P::Lines(36, &R::P36).InBox(11.5f, 4.5f, 148.97f),
-        AmountsIn<R, F, 37, 37>(), P::Lines(38, &R::P38).InBox(11.5f, 4.5f, 148.97f),
-        AmountsIn<R, F, 39, 48>(), P::Lines(49, &R::P49).InBox(0, 7.5f, 99), AmountsIn<R, F, 50, 50>());
+    static constexpr auto Page2 =
+        ItemList(AmountsIn<R, F, 34, 35>(), P::Lines(36, &R::P36, {11.5f, 4.5f, 148.97f}),
+                 AmountsIn<R, F, 37, 37>(), P::Lines(38, &R::P38, {11.5f, 4.5f, 148.97f}),
+                 AmountsIn<R, F, 39, 48>(), P::Lines(49, &R::P49, {0, 7.5f, 99}), AmountsIn<R, F, 50, 50>());
 
-    static constexpr auto Page3 = ItemList(AmountsIn<R, F, 51, 54>(), P::Lines(55, &R::P55),
-                                           P::Lines(56, &R::P56), AmountsIn<R, F, 57, 63>(),
+    static constexpr auto Page3 = ItemList(AmountsIn<R, F, 51, 54>(), P::Lines(55, &R::P55, {0, 13, 82.98f}),
+                                           P::Lines(56, &R::P56, {0, 13, 86.97f}), AmountsIn<R, F, 57, 63>(),
                                            // Part K, row by row.
                                            PartnerRow<R>(64, &R::P64, &R::P65, &R::P66, &R::P67),
                                            PartnerRow<R>(73, &R::P73, &R::P74, &R::P75, &R::P76),
@@ -95,15 +95,15 @@ template <class R, const Pit5Sheet& S> struct Pages13 : Rows<R> {
     using Rows<R>::Zone, Rows<R>::Rental;
     static constexpr const TAmountFormats& F = OverprintFormats(S);
 
-    static constexpr auto Page2 =
-        ItemList(AmountsIn<R, F, 34, 36>(), P::Lines(37, &R::P37), AmountsIn<R, F, 38, 38>(),
-                 P::Lines(39, &R::P39), AmountsIn<R, F, 40, 47>());
+    static constexpr auto Page2 = ItemList(
+        AmountsIn<R, F, 34, 36>(), P::Lines(37, &R::P37, {2.5f, 4.5f, 148.97f}), AmountsIn<R, F, 38, 38>(),
+        P::Lines(39, &R::P39, {11.5f, 4.5f, 148.97f}), AmountsIn<R, F, 40, 47>());
 
-    static constexpr auto Page3 =
-        ItemList(AmountsIn<R, F, 48, 50>(), P::Lines(51, &R::P51), AmountsIn<R, F, 52, 56>(),
-                 P::Lines(57, &R::P57), P::Lines(58, &R::P58), AmountsIn<R, F, 59, 65>(),
-                 PartnerRow<R>(66, &R::P66, &R::P67, &R::P68, &R::P69),
-                 PartnerRow<R>(75, &R::P75, &R::P76, &R::P77, &R::P78));
+    static constexpr auto Page3 = ItemList(
+        AmountsIn<R, F, 48, 50>(), P::Lines(51, &R::P51, {3.2f, 4.3f, 144.97f}), AmountsIn<R, F, 52, 56>(),
+        P::Lines(57, &R::P57, {0, 10, 82.98f}), P::Lines(58, &R::P58, {0, 10, 86.97f}),
+        AmountsIn<R, F, 59, 65>(), PartnerRow<R>(66, &R::P66, &R::P67, &R::P68, &R::P69),
+        PartnerRow<R>(75, &R::P75, &R::P76, &R::P77, &R::P78));
 
     static constexpr auto Page4 =
         ItemList(Zone(84, {&R::P84, &R::P85, &R::P86, &R::P87, &R::P88, &R::P89}, &R::P90, &R::P91,

@@ -85,8 +85,8 @@ template <const Pit8ASheet& S> struct Pit8AItems<TPit13, S> {
                                &R::P18, &R::P19}),
                  P::Amounts(20, 36, FormatAmount));
     static constexpr PrintItem<R> Page2[] = {
-        P::Lines(37, &R::P37),
-        P::Lines(38, &R::P38),
+        P::Lines(37, &R::P37, {3.84f, 10, 82}),
+        P::Lines(38, &R::P38, {3.84f, 10, 82}),
         P::Amounts(39, 42, FormatAmount),
         P::Date(43, &R::P43),
     };

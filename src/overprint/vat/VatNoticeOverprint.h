@@ -14,9 +14,7 @@
 template <class R, const VatNoticeSheet& S> struct VatRItems {
     using P = PrintItems<R>;
 
-    template <auto Miesiac, auto Rok> static bool Given(const R& r) {
-        return r.*Miesiac > 0 && r.*Rok > 0;
-    }
+    template <auto Miesiac, auto Rok> static bool Given(const R& r) { return r.*Miesiac > 0 && r.*Rok > 0; }
     // The month (or quarter) in two digits at record k, the year 12 mm to its right.
     template <auto Miesiac, auto Rok> static constexpr std::array<PrintItem<R>, 2> Okres(int k) {
         return {P::TwoDigits(k, Miesiac).If(&Given<Miesiac, Rok>),
@@ -25,8 +23,8 @@ template <class R, const VatNoticeSheet& S> struct VatRItems {
 
     static constexpr auto Page1 =
         ItemList(P::Spaced13(1, &R::P1), P::Crosses(S.BoxesOf(4), {&R::P4_1, &R::P4_2}), P::Text(5, &R::P5),
-                 P::Lines(6, &R::P6), P::Crosses(S.BoxesOf(7), {&R::P7_1, &R::P7_2}), P::Text(8, &R::P8),
-                 P::Crosses(S.BoxesOf(9), {&R::P9_1, &R::P9_2, &R::P9_3}),
+                 P::Lines(6, &R::P6, {1.84f, 19, 177}), P::Crosses(S.BoxesOf(7), {&R::P7_1, &R::P7_2}),
+                 P::Text(8, &R::P8), P::Crosses(S.BoxesOf(9), {&R::P9_1, &R::P9_2, &R::P9_3}),
                  P::Texts(10, {&R::P10, &R::P11, &R::P12}), P::Date(13, &R::P13),
                  P::Texts(14, {&R::P14, &R::P15, &R::P16, &R::P17, &R::P18, &R::P19, &R::P20, &R::P21,
                                &R::P22, &R::P23, &R::P24, &R::P25, &R::P26, &R::P27}));

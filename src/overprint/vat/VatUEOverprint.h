@@ -85,7 +85,8 @@ template <class R, const VatUESheet& S> struct VatUEItems {
 
     static constexpr auto Page1 =
         ItemList(P::Spaced13(1, &R::P1), P::Text(4, &vat_ue_items::Kwartal<R>), P::Year(5, &R::Rok),
-                 P::Text(6, &R::P6), P::Crosses(S.BoxesOf(7), {&R::P7_1, &R::P7_2}), P::Lines(8, &R::P8),
+                 P::Text(6, &R::P6), P::Crosses(S.BoxesOf(7), {&R::P7_1, &R::P7_2}),
+                 P::Lines(8, &R::P8, {0.34f, 14, 177.47f}),
                  P::Texts(9, {&R::P9, &R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17,
                               &R::P18}),
                  vat_ue_items::RowItems<R, R::PierwszyWiersz, 0, 9>(),
@@ -109,11 +110,11 @@ template <class R, const VatUESheet& S> struct VatUESheetItems {
         return n.size() == 1 ? QLatin1Char('0') + n : n;
     }
 
-    static constexpr auto Page1 =
-        ItemList(P::Spaced13(1, &R::P1), P::Text(4, &vat_ue_items::Kwartal<R>), P::Year(5, &R::Rok),
-                 P::Spaced(6, &NumerZalacznika), P::Crosses(S.BoxesOf(7), {&R::P7_1, &R::P7_2}),
-                 P::Lines(8, &R::P8), vat_ue_items::RowItems<R, R::PierwszyWiersz, 0, 20>(),
-                 std::array{vat_ue_items::AmountItems<R, R::PierwszyWiersz, 0, 20, S.Formats>()});
+    static constexpr auto Page1 = ItemList(
+        P::Spaced13(1, &R::P1), P::Text(4, &vat_ue_items::Kwartal<R>), P::Year(5, &R::Rok),
+        P::Spaced(6, &NumerZalacznika), P::Crosses(S.BoxesOf(7), {&R::P7_1, &R::P7_2}),
+        P::Lines(8, &R::P8, {0, 12.9f, 177.47f}), vat_ue_items::RowItems<R, R::PierwszyWiersz, 0, 20>(),
+        std::array{vat_ue_items::AmountItems<R, R::PierwszyWiersz, 0, 20, S.Formats>()});
     static constexpr auto Page2 =
         ItemList(vat_ue_items::RowItems<R, R::PierwszyWiersz, 21, 52>(),
                  std::array{vat_ue_items::AmountItems<R, R::PierwszyWiersz, 21, 52, S.Formats>()});
