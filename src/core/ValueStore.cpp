@@ -83,23 +83,30 @@ constexpr std::size_t BlockRows = 16;
 
 // One statement inserting up to BlockRows rows into a value table: N says how many; the
 // values of row i are the parameters C<column>_<i>, typed as the table's columns.
-QString BlockText(const QString& table, const QStringList& columns) {
+ParsedSql BlockText(const QString& table, const QStringList& columns) {
+    // Inside the block its parameters are variables, named with a colon; the placeholders
+    // of its head are put in by hand, each named after its column, as a refused value
+    // names it.
+    ParsedSql block;
+    block.ParamNames << QStringLiteral("N");
     QStringList params, inserts;
     for (int i = 1; i <= int(BlockRows); ++i) {
         QStringList values;
         for (int c = 0; c < columns.size(); ++c) {
             const QString name = QStringLiteral("C%1_%2").arg(c + 1).arg(i);
-            // Each placeholder is named after its column, as a refused value names it.
-            params << QStringLiteral("%1 type of column %2.%3 = :%3").arg(name, table, columns[c]);
-            values << name;
+            params << QStringLiteral("%1 type of column %2.%3 = ?").arg(name, table, columns[c]);
+            block.ParamNames << columns[c].toUpper();
+            values << QLatin1Char(':') + name;
         }
         const QString insert =
             QStringLiteral("insert into %1 (%2) values (%3);")
                 .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
-        inserts << (i == 1 ? insert : QStringLiteral("if (N >= %1) then %2").arg(i).arg(insert));
+        inserts << (i == 1 ? insert : QStringLiteral("if (:N >= %1) then %2").arg(i).arg(insert));
     }
-    return QStringLiteral("execute block (N integer = :N, %1) as begin %2 end")
-        .arg(params.join(QStringLiteral(", ")), inserts.join(QLatin1Char(' ')));
+    block.Text = QStringLiteral("execute block (N integer = ?, %1) as begin %2 end")
+                     .arg(params.join(QStringLiteral(", ")), inserts.join(QLatin1Char(' ')))
+                     .toStdString();
+    return block;
 }
 
 // Inside a declaration's save a value row is written by statements prepared once for the
@@ -243,7 +250,7 @@ private:
         sql->Blocked = valueAt >= 0 && query.FieldDefAt(valueAt).Type != FieldType::Blob &&
                        query.FieldDefAt(valueAt).Type != FieldType::Memo;
         if (sql->Blocked)
-            sql->Block = ParseParams(BlockText(table, keys + QStringList{column}));
+            sql->Block = BlockText(table, keys + QStringList{column});
         made.push_back(std::move(sql));
         return *made.back();
     }

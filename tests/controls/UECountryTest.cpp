@@ -36,7 +36,7 @@ TEST(UECountryTest, WhatAValueSelects) {
         {"", "de", false, 3},      {"", "De", false, 3},        {"FR", " DE", false, 8},
         {"FR", "DE ", false, 8},   {"FR", "", false, 0},        {"FR", "   ", false, 0},
         {"", "GR", false, 0},      {"IT", "UK", false, 11},     {"", "włochy", true, 11},
-        {"", "WŁOCHY", true, 11},  {"", "Luxembourg", true, 0}, {"", "luxemburg", true, 12},
+        {"", "WŁOCHY", true, 11},  {"", "Luxembourg", true, 0}, {"", "luksemburg", true, 12},
         {"SK", "ŁOTWA", true, 20},
     };
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include "EveryEdition.h"
 #include "Largest.h"
 #include "core/Kinds.h"
+#include "records/CurrentRecords.h"
 #include "reports/ReportPage.h"
 #include "sheets/pit/FPit13Captions.h"
 #include "support/CaseName.h"

@@ -8,6 +8,7 @@
 #include "../RecordingCanvas.h"
 #include "Nip3EdSample.h"
 #include "core/Margins.h"
+#include "records/CurrentRecords.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

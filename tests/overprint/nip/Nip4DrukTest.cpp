@@ -8,6 +8,7 @@
 #include "Nip4Forms.h"
 #include "core/Kinds.h"
 #include "core/Margins.h"
+#include "records/CurrentRecords.h"
 #include "shell/EditionRows.h"
 
 #include <algorithm>
